@@ -44,6 +44,7 @@ enum class FrameKind { Live, Screenshot };
 /// draw call: clipping is done here, colours are premultiplied, and every page holds the glyphs and a white patch.
 class DrawList {
 public:
+    /// As the graphics card wants it: both y axes point down, and `uv` is a fraction of the page.
     struct Vertex {
         Vec2 position, uv;
         std::array<std::uint8_t, 4> color;
@@ -70,22 +71,20 @@ public:
     void AddText(const TextLayout& text, const Paint& paint);
 
     int DrawCalls() const { return int(batches.size()); }
-    Vec2 ScreenSize() const { return screen.max; }
     Resolution AtlasResolution() const { return ResolutionFor(designScale); }
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const int> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
 
 private:
-    struct TextPass;
+    enum class TextLayer { Shadow, Outline, Fill };
 
     bool Shows(Rect local, const Paint& paint) const;
     const SpriteImage& ImageFor(const Sprite& sprite, Vec2 localSize, const Paint& paint) const;
     int CurrentPage() const { return batches.empty() ? 0 : batches.back().page; }
 
-    void AddPart(const Sprite& sprite, Rect local, const Paint& paint, Rect part);
-    void AddSector(const Sprite& sprite, Rect local, const Paint& paint, float amount);
-    void AddGlyphs(const TextLayout& text, const Paint& paint, const TextPass& pass);
+    void AddSector(const SpriteImage& image, int page, const Polygon& whole, float amount);
+    void AddGlyphs(const TextLayout& text, const Paint& paint, TextLayer layer);
     /// Takes a polygon whose `uv` is a fraction of the sprite.
     void EmitTrimmed(Polygon polygon, const SpriteImage& image, int page);
     /// Takes a polygon whose `uv` is in texels.
