@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/clip_file.h"
 #include "engine/audio/speaker_line.h"

@@ -1,5 +1,7 @@
 #include "engine/storage/preference_file.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 
 namespace quorvex::engine {
