@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/backend/http.h"
+#include "platform/sandbox/backend/backend_settings.h"
+
+namespace quorvex::platform {
+
+/// The stand-in backend as the game embeds it. The game must start whatever the state of the backend's file: a damaged
+/// one is set aside for a fresh one, and one that is out of reach gives a backend that never answers.
+HttpHandler OpenEmbeddedBackend(const std::filesystem::path& dataDir, const BackendSettings& settings,
+                                const BackendCalendar& calendar);
+
+}  // namespace quorvex::platform
