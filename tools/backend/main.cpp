@@ -22,7 +22,8 @@ void AddSeconds(CLI::App& app, const std::string& name, std::chrono::seconds& va
 
 void AddOptions(CLI::App& app, BackendServer::Options& options) {
     app.add_option("--data-dir", options.dataDir, "The folder that holds backend.sqlite3")->required();
-    app.add_option("--server-key", options.settings.serverKey, "The key that the game must bring to log in")->required();
+    app.add_option("--server-key", options.settings.serverKey, "The key that the game must bring to log in")
+        ->required();
     app.add_option("--port", options.address.port, "The port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535).description(""))
         ->capture_default_str();

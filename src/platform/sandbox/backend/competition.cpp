@@ -27,7 +27,8 @@ Competition::Competition(engine::SqliteDatabase& db, Rules competitionRules)
 
 Competition::Standing Competition::StandingOf(const std::string& userId, Time now) {
     if (const auto group = GroupOf(userId); group && objects.Read(ActiveId(userId))) {
-        return {.start = group->start, .end = group->end, .groupId = group->id, .record = scores.Find(group->id, userId)};
+        return {
+            .start = group->start, .end = group->end, .groupId = group->id, .record = scores.Find(group->id, userId)};
     }
     const auto [length, closedFor] = rules.schedule;
     const Time start = now - (now - kFirstMonday) % length;
@@ -39,7 +40,8 @@ bool Competition::HasUnclaimedResult(const std::string& userId) {
 }
 
 bool Competition::IsRunningGroup(const std::string& groupId) {
-    return database.Query("SELECT 1 FROM season_groups WHERE competition = ? AND board = ?", rules.name, groupId).Step();
+    return database.Query("SELECT 1 FROM season_groups WHERE competition = ? AND board = ?", rules.name, groupId)
+        .Step();
 }
 
 void Competition::Join(const std::string& userId, int tier, const ScoreEntry& entry, Time now) {

@@ -82,7 +82,9 @@ json AccountReply(const Account& account) {
 }  // namespace
 
 bool SandboxBackend::Incoming::Is(std::string_view method, std::string_view path) const {
-    const auto matches = [](const std::string& wanted, const std::string& got) { return wanted == "*" || wanted == got; };
+    const auto matches = [](const std::string& wanted, const std::string& got) {
+        return wanted == "*" || wanted == got;
+    };
     return http.method == method && std::ranges::equal(HttpTarget(path).Segments(), target.Segments(), matches);
 }
 
