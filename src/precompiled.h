@@ -22,3 +22,5 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/engine.h"

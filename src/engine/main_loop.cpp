@@ -1,0 +1,104 @@
+#include "engine/main_loop.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+namespace quorvex::engine {
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_F1: return Key::Console;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+MainLoop::MainLoop(Application& application, Window& shownIn)
+    : app(application), window(shownIn), drawList(application.graphics) {}
+
+void MainLoop::Run() {
+    while (!app.IsQuitRequested()) {
+        RunFrame();
+        window.LoadInBackground(app.graphics, app.screen.Scale());
+        // A little short of the period, so that where there is a vertical sync it sets the pace.
+        std::this_thread::sleep_until(lastFrame + std::chrono::duration<double>(0.98 / app.targetFrameRate));
+    }
+}
+
+void MainLoop::RunFrame() {
+    PollEvents();
+    if (app.IsPaused()) SleepWhilePaused();
+    if (app.IsQuitRequested()) return;
+    app.screen.Resize(window.PixelSize());
+    app.RunFrame(TakeElapsedSeconds());
+    if (app.input.WantsText() != SDL_IsTextInputActive()) {
+        app.input.WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    app.Draw(drawList);
+    window.Present(app.graphics, drawList);
+}
+
+void MainLoop::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
+}
+
+void MainLoop::SleepWhilePaused() {
+    for (SDL_Event event; app.IsPaused() && !app.IsQuitRequested() && SDL_WaitEvent(&event);) {
+        app.clock.Skip(TakeElapsedSeconds());
+        Translate(event);
+    }
+}
+
+void MainLoop::Translate(const SDL_Event& event) {
+    using enum PointerEvent::Phase;
+    switch (event.type) {
+        case SDL_QUIT: return app.Quit();
+        case SDL_APP_WILLENTERBACKGROUND: return app.SetPaused(true);
+        case SDL_APP_DIDENTERFOREGROUND: return app.SetPaused(false);
+        case SDL_WINDOWEVENT: return TranslateWindowEvent(event.window.event);
+        case SDL_MOUSEMOTION: return PostPointer(Move, event.motion.x, event.motion.y);
+        case SDL_MOUSEWHEEL: return app.input.Post(WheelEvent{event.wheel.preciseY});
+        case SDL_TEXTINPUT: return app.input.Post(TextEvent{event.text.text});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return PostPointer(event.button.state == SDL_PRESSED ? Down : Up, event.button.x, event.button.y);
+        case SDL_KEYDOWN:
+            if (const Key key = KeyOf(event.key.keysym.sym); !event.key.repeat || key == Key::Backspace) {
+                app.input.Post(KeyEvent{key});
+            }
+            return;
+        default: return;
+    }
+}
+
+void MainLoop::TranslateWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return app.SetPaused(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return app.SetPaused(false);
+        default: return;
+    }
+}
+
+void MainLoop::PostPointer(PointerEvent::Phase phase, int x, int y) {
+    const Vec2 fromBottom = window.ToPixels(Vec2(x, y));
+    app.input.Post(PointerEvent{phase, {fromBottom.x, app.screen.PixelSize().y - fromBottom.y}});
+}
+
+double MainLoop::TakeElapsedSeconds() {
+    const auto before = std::exchange(lastFrame, Time::now());
+    return std::chrono::duration<double>(lastFrame - before).count();
+}
+
+}  // namespace quorvex::engine
