@@ -78,7 +78,8 @@ void Animator::Update(float gameSeconds, float realSeconds) {
         Animation& animation = *animations[i];
         if (!IsPlaying(animations[i]) || animation.paused) continue;
         try {
-            animation.Seek(animation.Position() + (animation.unscaled ? realSeconds : gameSeconds) * animation.timeScale);
+            animation.Seek(animation.Position() +
+                           (animation.unscaled ? realSeconds : gameSeconds) * animation.timeScale);
         } catch (...) {
             ReportFault("a tween");
             animation.killed = true;

@@ -100,7 +100,8 @@ Sequence& Sequence::Insert(float start, const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (const auto sequence = animation.lock()) lastStart = std::exchange(sequence->duration, sequence->duration + seconds);
+    if (const auto sequence = animation.lock())
+        lastStart = std::exchange(sequence->duration, sequence->duration + seconds);
     return *this;
 }
 

@@ -48,9 +48,8 @@ Tween MoveY(Node& node, float to, float seconds) {
 }
 
 Tween MoveBy(Node& node, Vec2 offset, float seconds) {
-    return {node, seconds, [=, &node] {
-                return [=, &node, from = node.position](float t) { node.position = from + offset * t; };
-            }};
+    return {node, seconds,
+            [=, &node] { return [=, &node, from = node.position](float t) { node.position = from + offset * t; }; }};
 }
 
 Tween Jump(Node& node, Vec2 to, float height, float seconds) {

@@ -18,9 +18,8 @@ namespace tween {
 /// Moves a member of `owner`, or of something that lives as long, to a value.
 template <typename T>
 Tween Field(Object& owner, T& field, std::type_identity_t<T> to, float seconds) {
-    return {owner, seconds, [&field, to] {
-                return [&field, from = field, to](float t) { field = t == 1 ? to : Lerp(from, to, t); };
-            }};
+    return {owner, seconds,
+            [&field, to] { return [&field, from = field, to](float t) { field = t == 1 ? to : Lerp(from, to, t); }; }};
 }
 
 Tween Value(Object& owner, float from, float to, float seconds, std::function<void(float)> set);

@@ -1,0 +1,26 @@
+#include "app/game.h"
+
+#include "app/platform_services.h"
+#include "engine/engine.h"
+#include "scenes/scene_registry.h"
+
+namespace quorvex::app {
+namespace {
+
+ApplicationOptions WithVersion(ApplicationOptions options) {
+    options.version = QUORVEX_VERSION;
+    return options;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : host(WithVersion(options.host)),
+      device(std::make_shared<platform::SandboxDevice>(options.deviceId, options.locale, options.online)) {
+    Provide<platform::Device>(device);
+    ProvidePlatformServices(options);
+    scenes::RegisterScenes(host.scenes);
+    host.scenes.Load(options.scene.empty() ? "Splash" : options.scene, LoadMode::Single);
+}
+
+}  // namespace quorvex::app
