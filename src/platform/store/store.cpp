@@ -1,0 +1,33 @@
+#include "platform/store/store.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace quorvex::platform {
+
+std::string_view NameOf(ProductType type) {
+    constexpr std::array kNames{"Consumable", "NonConsumable", "Subscription"};
+    return kNames.at(static_cast<std::size_t>(type));
+}
+
+std::string_view NameOf(StoreStartFailure reason) {
+    constexpr std::array kNames{"PurchasingUnavailable", "NoProductsAvailable"};
+    return kNames.at(static_cast<std::size_t>(reason));
+}
+
+std::string_view NameOf(PurchaseFailure reason) {
+    constexpr std::array kNames{"Cancelled",  "Declined",     "StoreUnreachable",
+                                "NotForSale", "AlreadyOwned", "AnotherInProgress"};
+    return kNames.at(static_cast<std::size_t>(reason));
+}
+
+ProductType ParseProductType(std::string_view name) {
+    for (const auto type : {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription}) {
+        if (NameOf(type) == name) return type;
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a product type", name));
+}
+
+}  // namespace quorvex::platform
