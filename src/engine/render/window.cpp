@@ -11,10 +11,17 @@
 #include "engine/render/sdl.h"
 #include "engine/render/text/glyph_cache.h"
 
-/// Mesa keeps memory until the process ends. LeakSanitizer asks for this in every program that can open a window.
+#ifdef QUORVEX_SANITIZE
+// Mesa leaks a few blocks at exit. These hooks live here so that every program that can open a window has them.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
 }
+
+// LeakSanitizer can put a name only to a library that is still loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
 
 namespace quorvex::engine {
 
@@ -58,6 +65,8 @@ struct Window::Device {
 
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // SDL would compile shaders for every video format before the first frame; tinted textures need none.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         const Uint32 pacing = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
         CheckSdl(renderer != nullptr, "draw with OpenGL");

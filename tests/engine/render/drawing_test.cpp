@@ -150,8 +150,12 @@ TEST_F(DrawingTest, TextRecoversFromAFullGlyphSheet) {
 }
 
 TEST_F(DrawingTest, WindowsResizeLoadAheadAndLiveSideBySide) {
-    while (!window.LoadInBackground(graphics, 0.5f)) {
-    }
+    Begin(0.5f);
+    list.AddSprite(graphics.FindSprite("splash/yellow"), kScreen, {});
+    do window.Present(graphics, list);
+    while (!window.LoadInBackground(graphics, 0.5f));
+    ExpectPixels({{{50, 50}, kYellow}});
+
     Window other({.size = {20, 20}, .offscreen = true});
     window.Resize({160, 120});
     Begin(0.5f);

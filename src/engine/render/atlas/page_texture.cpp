@@ -32,6 +32,8 @@ PageTexture::PageTexture(SDL_Renderer& renderer, const AtlasPage& page) {
     CheckSdl(texture != nullptr, "create an atlas texture");
     CheckSdl(SDL_SetTextureBlendMode(Texture(), PremultipliedBlend()) == 0, "blend premultiplied colours");
     SDL_SetTextureScaleMode(Texture(), SDL_ScaleModeLinear);
+    // Making a texture turns texturing off behind the back of SDL's record of the GL state. This puts the record right.
+    SDL_GL_UnbindTexture(Texture());
 }
 
 void PageTexture::LoadStep() {
