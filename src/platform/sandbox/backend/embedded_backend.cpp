@@ -1,7 +1,6 @@
 #include "platform/sandbox/backend/embedded_backend.h"
 
-#include <memory>
-
+#include "engine/application.h"
 #include "engine/base/log.h"
 #include "platform/sandbox/backend/backend_database.h"
 #include "platform/sandbox/backend/sandbox_backend.h"
@@ -34,6 +33,13 @@ HttpHandler OpenEmbeddedBackend(const std::filesystem::path& dataDir, const Back
         engine::LogError("The embedded backend cannot start: {}", error.what());
         return [](const HttpRequest&) { return HttpResponse{.error = "The embedded backend is not running"}; };
     }
+}
+
+std::shared_ptr<InProcessTransport> MakeEmbeddedTransport(HttpTransport::Reachability reachability,
+                                                          const BackendSettings& settings) {
+    const auto calendar = [] { return std::chrono::floor<std::chrono::seconds>(engine::App().clock.UtcNow()); };
+    return std::make_shared<InProcessTransport>(
+        std::move(reachability), OpenEmbeddedBackend(engine::App().dataFolder.Path(), settings, calendar));
 }
 
 }  // namespace quorvex::platform

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
-#include "platform/backend/http.h"
+#include "platform/backend/in_process_transport.h"
 #include "platform/sandbox/backend/backend_settings.h"
 
 namespace quorvex::platform {
@@ -11,5 +12,9 @@ namespace quorvex::platform {
 /// one is set aside for a fresh one, and one that is out of reach gives a backend that never answers.
 HttpHandler OpenEmbeddedBackend(const std::filesystem::path& dataDir, const BackendSettings& settings,
                                 const BackendCalendar& calendar);
+
+/// The way to that backend on the running application's data folder and calendar.
+std::shared_ptr<InProcessTransport> MakeEmbeddedTransport(HttpTransport::Reachability reachability,
+                                                          const BackendSettings& settings);
 
 }  // namespace quorvex::platform
