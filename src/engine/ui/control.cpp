@@ -20,7 +20,9 @@ bool Control::Responds() const {
 
 bool Control::Catches(Vec2 local, Rect rect) const {
     const Edges& pad = touchPadding;
-    return rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top}).Contains(local);
+    const Rect padded = rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top});
+    return padded.Contains(local) ||
+           Rect::Around(rect.Center(), glm::max(rect.Size(), smallestTouchArea)).Contains(local);
 }
 
 void Control::OnEnable() {

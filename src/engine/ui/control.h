@@ -22,6 +22,8 @@ public:
 
     /// Grows the touch area of slim art.
     Edges touchPadding;
+    /// A control smaller than this is touched as if it were this large.
+    Vec2 smallestTouchArea{0};
     Event<SelectionState> stateChanged;
 
 protected:

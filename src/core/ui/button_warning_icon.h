@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace quorvex::core {
+
+/// A badge that wiggles on a button to draw attention.
+class ButtonWarningIcon final : public Component {
+public:
+    struct Setup {
+        /// Its node is shown and hidden, with all that lies on it.
+        Handle<Image> warningImage;
+        int vibrato = 20;
+        float duration = 0.5f;
+        /// In degrees.
+        float strength = 60;
+    };
+
+    explicit ButtonWarningIcon(Setup setup) : settings(std::move(setup)) {}
+
+    void Activate(bool on);
+
+private:
+    Setup settings;
+};
+
+}  // namespace quorvex::core
