@@ -1,0 +1,54 @@
+#include "flow/game_manager.h"
+
+#include "core/connectivity/internet_connection_checker.h"
+#include "flow/state/state_handlers_so.h"
+
+namespace quorvex::flow {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+void StartServices() {}
+
+}  // namespace
+
+GameStates GameManager::CurrentState() {
+    const GameManager* manager = Find();
+    return manager ? manager->currentState : GameStates::None;
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may destroy whatever the caller keeps `info` in.
+void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
+    GameManager& manager = *Instance();
+    const GameStates fromState = manager.currentState;
+    if (toState == fromState) return;
+    LogWarning("GameState changing toState:{}--{}", NameOf(toState), info->ToString());
+
+    info->ReStartFlagging();
+    StateHandlerSO().ForEach([&](IStateHandler& handler) { handler.OnGameStateExit(fromState, toState, info); });
+    manager.currentState = toState;
+    info->ReStartFlagging();
+    StateHandlerSO().ForEach([&](IStateHandler& handler) { handler.OnGameStateEnter(fromState, toState, info); });
+}
+
+void GameManager::OnInstanceCreate() {
+    App().targetFrameRate = kTargetFrameRate;
+    EnlistIntoStateHandlers();
+}
+
+void GameManager::OnStart() {
+    core::InternetConnectionChecker::OnInternetConnectionChanged().Subscribe(*this, [](bool online) {
+        if (online) StartServices();
+    });
+    StartServices();
+}
+
+void GameManager::OnUpdate() {
+    StateHandlerSO().ForEach([this](IStateHandler& handler) { handler.OnGameStateUpdate(currentState); });
+}
+
+void GameManager::OnGameStateEnter(GameStates fromState, GameStates toState, const TransitionInfoPtr& info) {
+    LogWarning("MainMenuPages - gameState change completed:{}--{}", NameOf(toState), info->ToString());
+}
+
+}  // namespace quorvex::flow

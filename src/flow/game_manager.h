@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "core/runtime/singleton_behaviour.h"
+#include "flow/state/state_handler.h"
+
+namespace quorvex::flow {
+
+/// Holds the game's state and tells the state handlers about it. It also starts the outside services, at launch and
+/// whenever the connection returns, and saves the player's record when the game quits.
+class GameManager final : public core::SingletonBehaviour<GameManager>, public IStateHandler {
+public:
+    GameManager() : SingletonBehaviour(core::kLongLivedManager) {}
+
+    /// None until the menu first starts, and where there is no game manager.
+    static GameStates CurrentState();
+    /// Tells every handler of the exit, switches, and tells every handler of the entry. Asking for the current state
+    /// does nothing.
+    static void ChangeState(GameStates toState, TransitionInfoPtr info = std::make_shared<StateTransitionInfo>());
+    static StateHandlersSO& StateDependencyInjector() { return StateHandlerSO(); }
+
+private:
+    void OnInstanceCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnGameStateEnter(GameStates fromState, GameStates toState, const TransitionInfoPtr& info) override;
+
+    GameStates currentState = GameStates::None;
+};
+
+}  // namespace quorvex::flow

@@ -1,0 +1,28 @@
+#include "scenes/managers.h"
+
+#include "core/back_press/back_press_manager.h"
+#include "core/connectivity/internet_connection_checker.h"
+#include "core/runtime/thread_dispatcher.h"
+#include "flow/feedback/audio_manager.h"
+#include "flow/game_manager.h"
+
+namespace quorvex::scenes {
+namespace {
+
+// All of them exist before the first creation hook runs. Hooks and state changes reach them in this order.
+void AddManagers(Node& managers) {
+    managers.AddChild("GameManager").Add<flow::GameManager>();
+    managers.AddChild("InternetConnectionChecker").Add<core::InternetConnectionChecker>();
+    managers.AddChild("BackPressManager").Add<core::BackPressManager>();
+    managers.AddChild("AudioManager").Add<flow::AudioManager>();
+}
+
+}  // namespace
+
+void BuildManagers() {
+    if (flow::GameManager::IsInstanceAlive()) return;
+    core::ThreadDispatcher::Init();
+    App().scenes.Persistent().Instantiate("Managers", AddManagers);
+}
+
+}  // namespace quorvex::scenes
