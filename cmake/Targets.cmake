@@ -5,11 +5,15 @@ function(quorvex_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# quorvex_layer(NAME FOLDERS folder... [USES layer...] [LINKS library...]) makes the library quorvex_NAME.
+# quorvex_layer(NAME FOLDERS folder... [EXCEPT folder] [USES layer...] [LINKS library...]) makes the library quorvex_NAME.
 # A layer sees the layers that it uses; what it links stays its own business.
 function(quorvex_layer name)
-    cmake_parse_arguments(arg "" "" "FOLDERS;USES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;USES;LINKS" ${ARGN})
     quorvex_sources(sources ${arg_FOLDERS})
+    if(arg_EXCEPT)
+        quorvex_sources(others ${arg_EXCEPT})
+        list(REMOVE_ITEM sources ${others})
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     list(TRANSFORM arg_USES PREPEND quorvex_)
     add_library(quorvex_${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/src/precompiled.cpp)
