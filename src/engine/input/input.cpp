@@ -18,10 +18,6 @@ T* NearestEnabled(Node* node, Wanted wanted) {
     return nullptr;
 }
 
-Control* ControlOf(Node* node) {
-    return NearestEnabled<Control>(node, [](const Control&) { return true; });
-}
-
 Draggable* DraggableOf(Node* node, Vec2 direction) {
     return NearestEnabled<Draggable>(node, [&](const Draggable& found) { return found.AcceptsDrag(direction); });
 }
@@ -54,8 +50,12 @@ Node* Input::NodeAt(Vec2 world) {
     return hit ? &hit->GetNode() : nullptr;
 }
 
+Control* Input::ControlFor(Node* node) {
+    return NearestEnabled<Control>(node, [](const Control&) { return true; });
+}
+
 Control* Input::ControlAt(Vec2 world) {
-    return ControlOf(NodeAt(world));
+    return ControlFor(NodeAt(world));
 }
 
 void Input::Select(Control* control) {
@@ -102,7 +102,7 @@ void Input::Press() {
     slid = false;
     pressPoint = pointer;
     touched = NodeAt(pointer);
-    Control* control = ControlOf(touched.Get());
+    Control* control = ControlFor(touched.Get());
     if (control && !control->Responds()) control = nullptr;
     Mark(pressed, control, &Control::pressed);
     Select(control);

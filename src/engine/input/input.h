@@ -26,6 +26,8 @@ public:
 
     /// The control that a touch at a point of the world would land on, whether or not it responds; or null.
     Control* ControlAt(Vec2 world);
+    /// The control that takes the touches which stop on a node: its own or the nearest above; or null.
+    static Control* ControlFor(Node* node);
     /// Gives a control the selection, and with it the typing; null takes it away.
     void Select(Control* control);
     bool WantsText() const { return selected && selected->WantsText(); }

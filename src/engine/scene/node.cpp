@@ -132,8 +132,8 @@ bool Node::IsInside(const Node& ancestor) const {
 }
 
 std::string Node::Path() const {
-    // The top of the tree only holds the scenes together and is left out.
-    return parent && parent->parent ? parent->Path() + "/" + name : name;
+    const std::string above = parent ? parent->Path() : "";
+    return above.empty() || name.empty() ? above + name : above + "/" + name;
 }
 
 void Node::SetActive(bool on) {

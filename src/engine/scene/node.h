@@ -59,7 +59,7 @@ public:
     /// The `position` that would put the pivot on a point of the world.
     Vec2 PositionFor(Vec2 world) const;
 
-    Node& AddChild(std::string childName);
+    Node& AddChild(std::string childName = {});
     /// Builds a child while it is inactive and then activates it, so its hooks run as those of a loaded scene do.
     Node& Instantiate(std::string childName, const std::function<void(Node&)>& build);
     Node* Parent() const { return parent; }
@@ -73,7 +73,7 @@ public:
     /// The first descendant of that name, or null.
     Node* Find(std::string_view descendantName) const;
     bool IsInside(const Node& ancestor) const;
-    /// "Scene/Parent/Name".
+    /// "Scene/Parent/Name". A node that only serves the layout has no name and is left out.
     std::string Path() const;
 
     bool IsActive() const { return active; }

@@ -1,0 +1,69 @@
+#include "drive/ui_report.h"
+
+namespace quorvex::drive {
+namespace {
+
+constexpr float kFaintestVisible = 0.02f;
+
+bool IsOnScreen(const UiContext& context) {
+    const Rect stage = App().screen.Stage();
+    const Rect bounds = context.placement.toWorld.Bounds(context.placement.rect);
+    const Rect window = context.clip ? context.clip->Intersect(stage) : stage;
+    return context.alpha > kFaintestVisible && !bounds.Intersect(window).Empty();
+}
+
+Rect InPixels(const Placement& placement, Edges pad = {}) {
+    const Rect padded = placement.rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top});
+    return (App().screen.ToWindow() * placement.toWorld).Bounds(padded);
+}
+
+UiNode Describe(const Control& control, const Placement& placement, const Composition& composition) {
+    const Rect rect = InPixels(placement, control.touchPadding);
+    const UiComponent* hit = composition.ComponentAt(App().screen.ToWindow().Inverse() * rect.Center());
+    return {.path = control.GetNode().Path(),
+            .rect = rect,
+            .isControl = true,
+            .tappable = hit && Input::ControlFor(&hit->GetNode()) == &control && control.Responds()};
+}
+
+UiNode Describe(Label& label, const Placement& placement) {
+    const TextLayout& layout = label.Layout();
+    return {.path = label.GetNode().Path(),
+            .text = std::string(layout.PlainText()),
+            .rect = InPixels(placement),
+            .overflows = layout.Overflows()};
+}
+
+}  // namespace
+
+bool UiNode::Matches(std::string_view name) const {
+    const std::string whole = "/" + path;
+    const std::size_t split = name.rfind('/');
+    if (whole.ends_with(fmt::format("/{}", name))) return true;
+    return split != name.npos && whole.ends_with(name.substr(split)) &&
+           whole.find(fmt::format("/{}/", name.substr(0, split))) != whole.npos;
+}
+
+std::vector<UiNode> ReportUi() {
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    std::vector<UiNode> nodes;
+    std::map<const Control*, std::size_t> indexOf;
+    for (const auto& [component, context] : composition.Items()) {
+        if (!IsOnScreen(context)) continue;
+        if (const auto* control = dynamic_cast<const Control*>(component)) {
+            indexOf[control] = nodes.size();
+            nodes.push_back(Describe(*control, context.placement, composition));
+        }
+        auto* label = dynamic_cast<Label*>(component);
+        if (!label || label->Text().empty() || label->color.a <= kFaintestVisible) continue;
+        nodes.push_back(Describe(*label, context.placement));
+        if (const auto owner = indexOf.find(Input::ControlFor(&label->GetNode())); owner != indexOf.end()) {
+            UiNode& control = nodes[owner->second];
+            control.text += (control.text.empty() ? "" : " ") + nodes.back().text;
+        }
+    }
+    return nodes;
+}
+
+}  // namespace quorvex::drive

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace quorvex::drive {
+
+/// A label or a control as a person would find it on the screen.
+struct UiNode {
+    std::string path;
+    /// For a control, the texts on it.
+    std::string text;
+    /// In pixels from the top left; for a control, its touch area.
+    Rect rect;
+    bool isControl = false;
+    bool tappable = false;
+    bool overflows = false;
+
+    /// Whether the path ends in `name`. Of "Popup/button" the first part may lie any way up the path.
+    bool Matches(std::string_view name) const;
+};
+
+/// What the current application shows, from back to front.
+std::vector<UiNode> ReportUi();
+
+}  // namespace quorvex::drive
