@@ -39,7 +39,8 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
         ->check(CLI::Range(0, 400));
     commandLine.add_option("--locale", options.locale, "The device's language")->check(CLI::IsMember({"en", "tr"}));
     commandLine.add_option("--device-id", options.deviceId, "The device's identity on the backend")->type_name("ID");
-    commandLine.add_flag_callback("--offline", [&options] { options.online = false; }, "Start without a network");
+    commandLine.add_flag_callback(
+        "--offline", [&options] { options.online = false; }, "Start without a network");
     auto* server = commandLine.add_option("--server", options.serverUrl, "A backend in place of the embedded one")
                        ->type_name("URL")
                        ->check(CheckServerUrl);

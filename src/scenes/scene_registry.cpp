@@ -6,4 +6,8 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Splash", [](Node&) {});
 }
 
+std::vector<std::string> StartSceneNames() {
+    return {"Splash"};
+}
+
 }  // namespace quorvex::scenes

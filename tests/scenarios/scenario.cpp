@@ -58,7 +58,8 @@ void Phone::WaitFor(std::string_view what, const std::function<bool()>& conditio
 }
 
 void Phone::WaitForTappable(std::string_view name, double seconds) {
-    WaitFor(name, [&] { return Game().CanTap(name); }, seconds);
+    WaitFor(
+        name, [&] { return Game().CanTap(name); }, seconds);
 }
 
 void Phone::Tap(std::string_view name) {

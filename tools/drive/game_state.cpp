@@ -10,7 +10,8 @@ Json ReportState() {
     const LiveCounts live = App().Live();
     return {
         {"faults", App().Faults()},
-        {"live", {{"nodes", live.nodes}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"listeners", live.listeners}}},
+        {"live",
+         {{"nodes", live.nodes}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"listeners", live.listeners}}},
     };
 }
 

@@ -27,13 +27,15 @@ UtcTime ParseNow(const std::string& text) {
 
 int main(int argc, char** argv) try {
     app::GameOptions options;
-    CLI::App commandLine("Plays Quorvex on a virtual clock with no window, answering each command with a line of JSON.");
+    CLI::App commandLine(
+        "Plays Quorvex on a virtual clock with no window, answering each command with a line of JSON.");
     commandLine.footer(drive::DescribeCommands());
     app::AddGameOptions(commandLine, options);
     commandLine.get_option("--data-dir")->required();
     commandLine
         .add_option_function<std::string>(
-            "--now", [&](const std::string& text) { options.host.now = ParseNow(text); }, "The date at the start, in UTC")
+            "--now", [&](const std::string& text) { options.host.now = ParseNow(text); },
+            "The date at the start, in UTC")
         ->type_name("YYYY-MM-DDThh:mm:ss");
     CLI11_PARSE(commandLine, argc, argv);
 
