@@ -1,0 +1,39 @@
+#include "core/player/currency.h"
+
+namespace quorvex::core {
+namespace {
+
+void Change(std::int64_t& field, std::int64_t value, const Event<int, int>& changed) {
+    if (field == value) return;
+    const std::int64_t old = std::exchange(field, value);
+    changed.Raise(static_cast<int>(old), static_cast<int>(value));
+}
+
+}  // namespace
+
+void Currency::SetAmount(std::int64_t value) {
+    Change(amount, std::max<std::int64_t>(value, 0), OnCurrencyChanged);
+}
+
+void Currency::SetFakeAmount(std::int64_t value) {
+    Change(fakeAmount, value, OnFakeCurrencyChanged);
+}
+
+void to_json(platform::OrderedJson& json, const Currency& currency) {
+    json = {{"_amount", currency.amount},
+            {"OnFakeCurrencyChanged", platform::OrderedJson::object()},
+            {"OnCurrencyChanged", platform::OrderedJson::object()},
+            {"Amount", currency.amount},
+            {"FakeAmount", currency.fakeAmount}};
+}
+
+void from_json(const platform::OrderedJson& json, Currency& currency) {
+    std::int64_t amount = currency.amount, fakeAmount = currency.fakeAmount;
+    platform::ReadJsonMember(json, "_amount", amount);
+    platform::ReadJsonMember(json, "Amount", amount);
+    platform::ReadJsonMember(json, "FakeAmount", fakeAmount);
+    currency.SetAmount(amount);
+    currency.SetFakeAmount(fakeAmount);
+}
+
+}  // namespace quorvex::core

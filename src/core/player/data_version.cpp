@@ -1,0 +1,37 @@
+#include "core/player/data_version.h"
+
+#include "core/extensions/saturating_add.h"
+#include "engine/engine.h"
+
+namespace quorvex::core {
+namespace {
+
+constexpr std::string_view kKey = "data_version";
+
+struct Locks {
+    int held = 0;
+};
+
+}  // namespace
+
+int DataVersion::Get() {
+    return App().preferences.GetInt(kKey, 1);
+}
+
+void DataVersion::Set(int version) {
+    if (Slot<Locks>().held == 0) App().preferences.SetInt(kKey, version);
+}
+
+void DataVersion::Increase() {
+    Set(SaturatingAdd(Get(), 1));
+}
+
+DataVersionLock::DataVersionLock() {
+    ++Slot<Locks>().held;
+}
+
+DataVersionLock::~DataVersionLock() {
+    --Slot<Locks>().held;
+}
+
+}  // namespace quorvex::core

@@ -1,0 +1,59 @@
+#include "core/player/encrypted_data_container.h"
+
+#include "core/player/encrypted_save_load_manager.h"
+
+namespace quorvex::core {
+namespace {
+
+bool Gains(bool& entitlement, bool value) {
+    return !std::exchange(entitlement, value) && value;
+}
+
+}  // namespace
+
+void EncryptedDataContainer::SetAdsRemoved(bool value) {
+    if (Gains(adsRemoved, value)) OnAdsRemovedChanged.Raise(true);
+}
+
+void EncryptedDataContainer::SetIsVIP(bool value) {
+    if (Gains(isVIP, value)) OnIsVIPChanged.Raise();
+}
+
+void EncryptedDataContainer::SetIsPlayPass(bool value) {
+    if (Gains(isPlayPass, value)) OnIsPlayPassChanged.Raise();
+}
+
+void EncryptedDataContainer::SetCurrentStreakPointIdx(int point) {
+    const int old = std::exchange(currentStreakPoint, point);
+    if (old != point) OnCurrentStreakPointChangedEvent.Raise(old, point);
+}
+
+void EncryptedDataContainer::ResetPlayerLevelData() {
+    playedMainLevelIDs.clear();
+    playedBonusLevelIDs.clear();
+    EncryptedSaveLoadManager::SavePlayerData();
+}
+
+void EncryptedDataContainer::ForEachStored(auto& record, auto visit) {
+    visit("adsRemoved", record.adsRemoved);
+    visit("isVIP", record.isVIP);
+    visit("isPlayPass", record.isPlayPass);
+    visit("playedMainLevelIDs", record.playedMainLevelIDs);
+    visit("playedBonusLevelIDs", record.playedBonusLevelIDs);
+    visit("_currentStreakPoint", record.currentStreakPoint);
+    visit("encryptedFlags", record.encryptedFlags);
+    visit("Money", record.Money);
+    visit("Gem", record.Gem);
+    visit("Life", record.Life);
+}
+
+void to_json(platform::OrderedJson& json, const EncryptedDataContainer& record) {
+    EncryptedDataContainer::ForEachStored(record, [&](const char* name, const auto& field) { json[name] = field; });
+}
+
+void from_json(const platform::OrderedJson& json, EncryptedDataContainer& record) {
+    EncryptedDataContainer::ForEachStored(
+        record, [&](const char* name, auto& field) { platform::ReadJsonMember(json, name, field); });
+}
+
+}  // namespace quorvex::core

@@ -1,0 +1,53 @@
+#include "core/player/encrypted_save_load_manager.h"
+
+#include "core/config/constants.h"
+#include "core/player/player_data.h"
+
+namespace quorvex::core {
+namespace {
+
+constexpr std::string_view kRecordKey = EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY;
+
+/// Gives the key that now holds the text. Entries set aside earlier stay.
+std::string SetAside(const std::string& unreadable) {
+    PreferenceStore& preferences = App().preferences;
+    for (int number = 1;; ++number) {
+        std::string key = fmt::format("{}.unreadable.{}", kRecordKey, number);
+        if (preferences.GetString(key, unreadable) != unreadable) continue;
+        preferences.SetString(key, unreadable);
+        return key;
+    }
+}
+
+EncryptedDataContainer NewRecord() {
+    return {Constants::INITIAL_MONEY(), Constants::INITIAL_GEM(), Constants::INITIAL_LIVES()};
+}
+
+}  // namespace
+
+EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
+    LogInfo("=====> ENCRYPTED DATA LOADING");
+    const std::string stored = App().preferences.GetString(PlayerPrefsExtensions::Key(kRecordKey).Secure());
+    if (stored.empty()) {
+        LogInfo("======> NO SAVED DATA. CREATED NEW ONE");
+        return NewRecord();
+    }
+
+    try {
+        auto record = SerializationExtensions::Deserialize<EncryptedDataContainer>(stored);
+        LogInfo("=====> ENCRYPTED DATA LOADED");
+        return record;
+    } catch (const std::exception& error) {
+        LogError("The saved player record is unreadable ({}). It is kept under the key \"{}\", and a new one begins.",
+                 error.what(), SetAside(stored));
+        return NewRecord();
+    }
+}
+
+void EncryptedSaveLoadManager::SavePlayerData() {
+    PlayerPrefsExtensions::SetToPlayerPrefs(PlayerData::EncryptedDataContainerInstance(), kRecordKey);
+    DataVersion::Increase();
+    LogInfo("=====> ENCRYPTED DATA SAVED");
+}
+
+}  // namespace quorvex::core

@@ -1,0 +1,54 @@
+#include "core/save/crypto.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+#include <openssl/evp.h>
+
+#include "platform/base64.h"
+
+namespace quorvex::core {
+namespace {
+
+// The CMake setting QUORVEX_SAVE_PASS_PHRASE. A generated file keeps it off command lines and out of build logs.
+constexpr std::string_view KEY =
+#include "save_pass_phrase.inc"
+    ;
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+std::string RunCipher(Direction direction, std::string_view input) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(input.data());
+    int body = 0, tail = 0;
+    const bool done =
+        cipher && EVP_Digest(KEY.data(), KEY.size(), digest.data(), nullptr, EVP_md5(), nullptr) == 1 &&
+        EVP_CipherInit_ex(cipher.get(), EVP_des_ede_ecb(), nullptr, digest.data(), nullptr, int(direction)) == 1 &&
+        EVP_CipherUpdate(cipher.get(), out, &body, in, int(input.size())) == 1 &&
+        EVP_CipherFinal_ex(cipher.get(), out + body, &tail) == 1;
+    if (!done) {
+        throw std::runtime_error(direction == Direction::Encrypt ? "Triple-DES is not available"
+                                                                 : "the text does not decipher");
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+}  // namespace
+
+std::string Crypto::Encrypt(std::string_view text) {
+    return platform::EncodeBase64(RunCipher(Direction::Encrypt, text));
+}
+
+std::string Crypto::Decrypt(std::string_view base64) {
+    const auto bytes = platform::DecodeBase64(base64);
+    if (!bytes) throw std::runtime_error("the enciphered text is not Base64");
+    return RunCipher(Direction::Decrypt, *bytes);
+}
+
+}  // namespace quorvex::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvex::core {
+
+/// The cipher of saved data: Triple-DES in ECB mode under the build's pass phrase. Equal texts give equal results,
+/// which is how enciphered keys are found again. It deters casual editing; real secrets go to ProtectedStorage.
+class Crypto {
+public:
+    /// Gives Base64.
+    static std::string Encrypt(std::string_view text);
+    /// Throws for a text that Encrypt did not make.
+    static std::string Decrypt(std::string_view base64);
+};
+
+}  // namespace quorvex::core
