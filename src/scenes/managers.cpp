@@ -3,6 +3,7 @@
 #include "core/back_press/back_press_manager.h"
 #include "core/connectivity/internet_connection_checker.h"
 #include "core/runtime/thread_dispatcher.h"
+#include "flow/camera/camera_manager.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
 
@@ -15,6 +16,7 @@ void AddManagers(Node& managers) {
     managers.AddChild("InternetConnectionChecker").Add<core::InternetConnectionChecker>();
     managers.AddChild("BackPressManager").Add<core::BackPressManager>();
     managers.AddChild("AudioManager").Add<flow::AudioManager>();
+    managers.AddChild("CameraManager").Add<flow::CameraManager>();
 }
 
 }  // namespace

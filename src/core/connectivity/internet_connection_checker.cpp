@@ -3,10 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "platform/backend/http_transport.h"
 #include "platform/device.h"
 
 namespace quorvex::core {
 namespace {
+
+constexpr const char* kProbeUrl = "https://example.com/";
+constexpr auto kRequestTimeOut = 10s;
 
 struct Connection {
     std::optional<bool> on;
@@ -32,6 +36,22 @@ bool InternetConnectionChecker::InternetConnectionON() {
 
 Event<bool>& InternetConnectionChecker::OnInternetConnectionChanged() {
     return Slot<Connection>().changed;
+}
+
+Task<> InternetConnectionChecker::CheckConnectionRoutine(std::shared_ptr<platform::HttpTransport> web) {
+    while (true) {
+        StartRoutine(CheckConnection(web));
+        co_await WaitForRealSeconds(kConnectionCheckIntervalInSeconds);
+    }
+}
+
+Task<> InternetConnectionChecker::CheckConnection(std::shared_ptr<platform::HttpTransport> web) {
+    bool answered = false;
+    if (IsReachable()) {
+        const auto response = co_await web->Send({.method = "HEAD", .url = kProbeUrl, .timeout = kRequestTimeOut});
+        answered = response.status != platform::http_status::kNoAnswer;
+    }
+    if (std::exchange(lastConnectionStatus, answered) != answered) OnInternetConnectionChanged().Raise(answered);
 }
 
 void InternetConnectionChecker::OnUpdate() {

@@ -89,11 +89,12 @@ void AudioManager::StopAll() {
     for (const Voice voice : std::exchange(Slot<Voices>().stopAuto, {})) App().mixer.Stop(voice);
 }
 
-void AudioManager::PlayApplauseSound(float duration) {
+Voice AudioManager::PlayApplauseSound(float duration) {
     const Voice voice = Play(kApplauseClip);
     const float delay = std::clamp(duration, 0.f, kLatestApplauseFade * App().mixer.ClipSeconds(kApplauseClip));
     const auto setVolume = [voice](float volume) { App().mixer.SetVolume(voice, volume); };
     tween::Value(App().lifetime, 1, 0, kApplauseFadeSeconds, setVolume).SetDelay(delay);
+    return voice;
 }
 
 AudioManager::WheelTurnSound AudioManager::PlaySpinWheelTurnSound(float spinDuration) {

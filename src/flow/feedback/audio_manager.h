@@ -47,7 +47,7 @@ public:
     static void StopAll();
 
     /// Begins to fade after `duration` seconds, or just before the clip would end.
-    static void PlayApplauseSound(float duration);
+    static Voice PlayApplauseSound(float duration);
     /// Pitched so that one pass of the clip lasts as long as the spin.
     static WheelTurnSound PlaySpinWheelTurnSound(float spinDuration);
 

@@ -86,7 +86,9 @@ private:
 
     void SetContent() {
         if (!request.authorization.empty()) AddHeader("Authorization: " + request.authorization);
-        if (request.method != "GET") {
+        if (request.method == "HEAD") {
+            Set(CURLOPT_NOBODY, 1L);
+        } else if (request.method != "GET") {
             AddHeader("Content-Type: application/json");
             AddHeader("Expect:");
             Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
