@@ -1,6 +1,9 @@
 #include "flow/game_manager.h"
 
+#include "core/config/firebase_controller.h"
+#include "core/config/json_tunables.h"
 #include "core/connectivity/internet_connection_checker.h"
+#include "core/player/player_data.h"
 #include "flow/state/state_handlers_so.h"
 
 namespace quorvex::flow {
@@ -8,7 +11,9 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 
-void StartServices() {}
+void StartServices() {
+    core::FirebaseController::Init();
+}
 
 }  // namespace
 
@@ -31,6 +36,10 @@ void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
     StateHandlerSO().ForEach([&](IStateHandler& handler) { handler.OnGameStateEnter(fromState, toState, info); });
 }
 
+void GameManager::DBG() {
+    LogInfo("{}", core::BoosterValues().ToJson());
+}
+
 void GameManager::OnInstanceCreate() {
     App().targetFrameRate = kTargetFrameRate;
     EnlistIntoStateHandlers();
@@ -45,6 +54,10 @@ void GameManager::OnStart() {
 
 void GameManager::OnUpdate() {
     StateHandlerSO().ForEach([this](IStateHandler& handler) { handler.OnGameStateUpdate(currentState); });
+}
+
+void GameManager::OnDestroy() {
+    if (IsInstance()) core::EncryptedSaveLoadManager::SavePlayerData();
 }
 
 void GameManager::OnGameStateEnter(GameStates fromState, GameStates toState, const TransitionInfoPtr& info) {

@@ -20,10 +20,14 @@ public:
     static void ChangeState(GameStates toState, TransitionInfoPtr info = std::make_shared<StateTransitionInfo>());
     static StateHandlersSO& StateDependencyInjector() { return StateHandlerSO(); }
 
+    /// For designers: logs the default booster prices in the form that the remote configuration takes.
+    static void DBG();
+
 private:
     void OnInstanceCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     void OnGameStateEnter(GameStates fromState, GameStates toState, const TransitionInfoPtr& info) override;
 
     GameStates currentState = GameStates::None;

@@ -19,7 +19,9 @@ struct Lonely : SingletonBehaviour<Lonely> {
 
 class RuntimeTest : public test::AppTest {
 protected:
-    RuntimeTest() { app->scenes.Register("Empty", [](Node&) {}); }
+    RuntimeTest() {
+        app->scenes.Register("Empty", [](Node&) {});
+    }
 
     Node& LoadFreshScene() {
         app->scenes.Load("Empty", LoadMode::Single);
@@ -123,7 +125,8 @@ TEST_F(RuntimeTest, LerpEndsOnExactlyOne) {
     std::vector<float> progress;
     const auto record = [&](float value) { progress.push_back(value); };
     Start(CoroutineManager::LerpCoroutine(record, {}, {}, nullptr, 0));
-    Start(CoroutineManager::LerpCoroutine(record, {}, {}, [] { return 0.75f; }, 2));
+    Start(CoroutineManager::LerpCoroutine(
+        record, {}, {}, [] { return 0.75f; }, 2));
     RunFrames(9);
     EXPECT_THAT(progress, ElementsAre(1, 0, 0.375f, 0.75f, 1));
 }

@@ -34,12 +34,18 @@ TEST_F(FeedbackTest, TheSettingsSetTheLevelsAndOutliveTheRun) {
 TEST_F(FeedbackTest, EverySoundHasItsClip) {
     using A = AudioManager;
     logLines.clear();
-    for (const auto play : {A::PlayTimerCountDownSound, A::PlayTimerCountDownLetter, A::PlayTimerCountDownSpin,
-        A::PlayLetterFailSound, A::PlayLetterFoundSound, A::PlayMoneySound, A::PlayMoneyFlySound, A::PlayWheelFailSound,
-        A::PlayWheelSuccesSound, A::PlaySwipeSound, A::PlayRandomSwipeSound, A::PlayStgrLose,
-        A::PlayStgrWheel_Big_Prize, A::PlayStgrWin, A::PlayBoosterSound, A::PlayGenericButtonSound, A::PlayLetterButton,
-        A::PlayPlayButtonSound, A::PlaySettingsButtonSound, A::PlaySkipSound, A::PlaySpinButton,
-        A::PlayNextOpponentSound, A::PlayStreakIncreaseSound}) {
+    for (const auto play : {A::PlayTimerCountDownSound, A::PlayTimerCountDownLetter,
+                            A::PlayTimerCountDownSpin,  A::PlayLetterFailSound,
+                            A::PlayLetterFoundSound,    A::PlayMoneySound,
+                            A::PlayMoneyFlySound,       A::PlayWheelFailSound,
+                            A::PlayWheelSuccesSound,    A::PlaySwipeSound,
+                            A::PlayRandomSwipeSound,    A::PlayStgrLose,
+                            A::PlayStgrWheel_Big_Prize, A::PlayStgrWin,
+                            A::PlayBoosterSound,        A::PlayGenericButtonSound,
+                            A::PlayLetterButton,        A::PlayPlayButtonSound,
+                            A::PlaySettingsButtonSound, A::PlaySkipSound,
+                            A::PlaySpinButton,          A::PlayNextOpponentSound,
+                            A::PlayStreakIncreaseSound}) {
         for (int draw = 0; draw < 20; ++draw) play();
     }
     EXPECT_THAT(logLines, testing::IsEmpty());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/player/player_data.h"
 #include "flow/state/state_handlers_so.h"
 #include "support/app_test.h"
 
@@ -62,6 +63,15 @@ TEST_F(GameManagerTest, AHandlerThatLeavesFailsOrAddsAnotherCostsNobodyATurn) {
     EXPECT_THAT(heard, testing::IsSupersetOf({"thrower enter MainLevel", "made enter MainLevel"}));
     GameManager::ChangeState(BonusLevel);
     EXPECT_THAT(heard, testing::Not(testing::Contains("leaver exit MainLevel")));
+}
+
+TEST_F(GameManagerTest, QuittingSavesTheRecordButLosingADuplicateDoesNot) {
+    core::PlayerData::EncryptedDataContainerInstance().Money.SetAmount(4321);
+    NewNode().Add<GameManager>();
+    RunFrames();
+    EXPECT_NE(core::EncryptedSaveLoadManager::LoadPlayerData().Money.Amount(), 4321);
+    Restart();
+    EXPECT_EQ(core::PlayerData::EncryptedDataContainerInstance().Money.Amount(), 4321);
 }
 
 TEST(StateTransitionInfoTest, TheTurnVisitsTheFlagsThatAreOnAndRestsOnTheLast) {
