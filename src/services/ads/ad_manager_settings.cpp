@@ -1,0 +1,44 @@
+#include "services/ads/ad_manager_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/assets.h"
+
+namespace quorvex::services {
+namespace {
+
+constexpr auto kAdMobBannerAdTestID = "sample-banner";
+constexpr auto kAdMobInterstitialAdTestID = "sample-interstitial";
+constexpr auto kAdMobRewardedAdTestID = "sample-rewarded";
+constexpr auto kAdMobAppOpenAdTestID = "sample-app-open";
+
+}  // namespace
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdManagerSettings, isUseMax, maxBannerAdUnitId, maxInterstitialAdUnitId,
+                                                maxRewardedAdUnitId, isUseAdMob, isAdMobTestModeActive,
+                                                adMobBannerAdUnitId, adMobInterstitialAdUnitId, adMobAppOpenAdUnitId,
+                                                adMobRewardedAdUnitIds, isAmazonTestModeActive, amazonAppId,
+                                                amazonBannerSlotId, amazonVideoInterstitialSlotId,
+                                                amazonRewardedVideoSlotId)
+
+AdManagerSettings AdManagerSettings::Load() {
+    return nlohmann::json::parse(engine::ReadAsset("data/ad_settings.json"));
+}
+
+std::string AdManagerSettings::AdMobBannerAdUnitId() const {
+    return isAdMobTestModeActive ? kAdMobBannerAdTestID : adMobBannerAdUnitId;
+}
+
+std::string AdManagerSettings::AdMobInterstitialAdUnitId() const {
+    return isAdMobTestModeActive ? kAdMobInterstitialAdTestID : adMobInterstitialAdUnitId;
+}
+
+std::vector<std::string> AdManagerSettings::AdMobRewardedAdUnitIds() const {
+    return isAdMobTestModeActive ? std::vector<std::string>{kAdMobRewardedAdTestID} : adMobRewardedAdUnitIds;
+}
+
+std::string AdManagerSettings::AdMobAppOpenAdUnitId() const {
+    return isAdMobTestModeActive ? kAdMobAppOpenAdTestID : adMobAppOpenAdUnitId;
+}
+
+}  // namespace quorvex::services

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/ads/adapters/ad_network_adapter.h"
+
+namespace quorvex::services {
+
+/// The adapter of the second network, which the facade asks when the mediation network has nothing to show.
+class AdMobManager final : public AdNetworkAdapter {
+public:
+    explicit AdMobManager(AdManagerSettings adSettings)
+        : AdNetworkAdapter(std::move(adSettings), {"AdMobManager", "AdMob", "TryShowBannerView"}) {}
+
+    /// A second start is ignored.
+    void Init(platform::BannerPosition position, Formats wanted);
+    void ShowRewardedAd(const RewardedAdCallback& callback) override;
+
+    Event<const AdValue&> BannerViewAdPaid, InterstitialAdPaid, RewardedAdPaid;
+
+private:
+    std::string BannerAdUnitId() const override { return settings.AdMobBannerAdUnitId(); }
+    std::string InterstitialAdUnitId() const override { return settings.AdMobInterstitialAdUnitId(); }
+    /// Without the empty and the repeated ones.
+    std::vector<std::string> RewardedAdUnitIds() const;
+    std::unique_ptr<BannerSlot> MakeBanner() override;
+    std::unique_ptr<FullScreenSlot> MakeInterstitial() override;
+    std::vector<std::unique_ptr<FullScreenSlot>> MakeRewardedAds() override;
+    void OnReport(const platform::AdReport& report);
+
+    platform::FallbackNetwork& network = Service<platform::FallbackNetwork>();
+    platform::BannerPosition bannerViewPosition{};
+};
+
+}  // namespace quorvex::services
