@@ -4,6 +4,7 @@
 
 #include "core/runtime/singleton_behaviour.h"
 #include "flow/state/state_handler.h"
+#include "flow/test_parameters_so.h"
 
 namespace quorvex::flow {
 
@@ -19,6 +20,7 @@ public:
     /// does nothing.
     static void ChangeState(GameStates toState, TransitionInfoPtr info = std::make_shared<StateTransitionInfo>());
     static StateHandlersSO& StateDependencyInjector() { return StateHandlerSO(); }
+    static TestParametersSO& TestParameters() { return Slot<TestParametersSO>(); }
 
     /// For designers: logs the default booster prices in the form that the remote configuration takes.
     static void DBG();

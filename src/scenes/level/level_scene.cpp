@@ -1,0 +1,45 @@
+#include "scenes/level/level_scene.h"
+
+#include "gameplay/level/main_level_controller.h"
+
+namespace quorvex::scenes {
+namespace {
+
+LevelScene AddLayers(Node& root) {
+    Node& backdrop = root.AddChild().Stretch();
+    Node& set = root.AddChild();
+    Node& wheel = root.AddChild().Stretch();
+    Node& ui = root.AddChild().Stretch();
+    return {
+        .backdrop = backdrop,
+        .set = set,
+        .wheel = wheel,
+        .ui = ui,
+        .bottom = ui.AddChild("BottomLevelUI")
+                      .At(anchor::kBottom)
+                      .Pivoted(anchor::kBottom)
+                      .Sized({0, level_layout::kBottomHeight})
+                      .StretchAcross(),
+        .middle = ui.AddChild("MiddleLevelUI").Stretch(),
+        .top = ui.AddChild("TopLevelUI").Stretch(),
+        .overlay = ui.AddChild().Stretch(),
+    };
+}
+
+}  // namespace
+
+void BuildMainLevel(Node& root) {
+    LevelScene scene = AddLayers(root);
+
+    // The theatre.
+
+    // The board and the score.
+
+    // The wheel and the cards that show a move.
+
+    // The player's controls and the titles.
+
+    root.AddChild("MainLevelController").Add<gameplay::MainLevelController>(std::move(scene.parts));
+}
+
+}  // namespace quorvex::scenes
