@@ -33,6 +33,11 @@ public:
     UtcTime UtcNow() const;
     /// Local time less UTC. A virtual calendar lives in UTC.
     std::chrono::seconds UtcOffset() const;
+    /// The device's wall clock.
+    std::chrono::local_seconds LocalNow() const {
+        return std::chrono::local_seconds(std::chrono::floor<std::chrono::seconds>(UtcNow().time_since_epoch())) +
+               UtcOffset();
+    }
 
     float timeScale = 1;
 

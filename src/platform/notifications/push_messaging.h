@@ -19,15 +19,15 @@ struct PushMessage {
     std::map<std::string, std::string> data;
 };
 
-/// Messages that the game's makers send to every device on a topic. Everything arrives on the main thread, and each
-/// task answers whether it worked.
+/// Messages that the game's makers send to every device on a topic. Everything arrives on the main thread. A request
+/// finishes whether or not it worked.
 class PushMessaging {
 public:
     virtual ~PushMessaging() = default;
 
-    virtual engine::Task<bool> Subscribe(std::string topic) = 0;
-    virtual engine::Task<bool> Unsubscribe(std::string topic) = 0;
-    virtual engine::Task<bool> RequestPermission() = 0;
+    virtual engine::Task<> Subscribe(std::string topic) = 0;
+    virtual engine::Task<> Unsubscribe(std::string topic) = 0;
+    virtual engine::Task<> RequestPermission() = 0;
 
     engine::Event<const PushMessage&> messageReceived;
     /// The token addresses this device: never log it.

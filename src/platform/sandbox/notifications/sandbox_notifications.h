@@ -1,0 +1,59 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/base/clock.h"
+#include "engine/base/object.h"
+#include "platform/notifications/local_notifications.h"
+#include "platform/sandbox/sandbox_memory.h"
+
+namespace quorvex::platform {
+
+/// Keeps the permission and the schedule in `sandbox_notifications.json`. Nothing appears on the desktop: each start
+/// logs the notifications that fell due while the game was closed.
+class SandboxNotifications final : public LocalNotifications, public engine::Object {
+public:
+    struct Settings {
+        /// These answer the permission question without showing it.
+        bool autoAllow = false, autoDeny = false;
+        /// The player starts the game by tapping a notification, when one fell due while it was closed.
+        bool tapsNotification = false;
+
+        NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Settings, autoAllow, autoDeny, tapsNotification)
+    };
+
+    explicit SandboxNotifications(Settings chosen);
+    ~SandboxNotifications() override;
+
+    NotificationPermission Permission() const override;
+    void RequestPermission() override;
+    void RegisterChannel(const NotificationChannelInfo& channel) override { channels.insert(channel.id); }
+    /// Throws for a channel that was not registered.
+    void Schedule(const LocalNotification& notification) override;
+    void CancelAll() override;
+    std::optional<LocalNotification> OpenedFrom() const override { return openedFrom; }
+
+    const std::vector<LocalNotification>& Scheduled() const { return state.scheduled; }
+
+    struct State {
+        bool asked = false, allowed = false;
+        std::vector<LocalNotification> scheduled;
+    };
+
+private:
+    engine::Task<> Ask();
+    std::vector<LocalNotification> TakeDue();
+    void Save() const;
+
+    Settings settings;
+    const engine::Clock& clock;
+    SandboxMemory memory{"sandbox_notifications.json"};
+    State state;
+    std::set<std::string> channels;
+    std::optional<LocalNotification> openedFrom;
+    bool asking = false;
+};
+
+}  // namespace quorvex::platform

@@ -1,0 +1,30 @@
+#include "platform/sandbox/outbound/sandbox_store_review.h"
+
+#include "platform/sandbox/sandbox_network.h"
+#include "platform/sandbox/sandbox_presenter.h"
+
+namespace quorvex::platform {
+
+Task<ReviewError> SandboxStoreReview::Prepare() {
+    co_await SandboxRoundTrip();
+    prepared = IsDeviceOnline() && !settings.prepareFails;
+    co_return prepared ? ReviewError::None : ReviewError::StoreUnavailable;
+}
+
+Task<ReviewError> SandboxStoreReview::Launch() {
+    co_await NextFrame();
+    if (!std::exchange(prepared, false)) co_return ReviewError::NotPrepared;
+    if (settings.launchFails) co_return ReviewError::LaunchFailed;
+
+    const Promise<bool> closed;
+    Service<SandboxPresenter>().ShowDialog({.name = "SandboxReview",
+                                            .title = "Review",
+                                            .text = "The store would ask for your review here.\n\n"
+                                                    "This is a stand-in: nothing is sent.",
+                                            .closeCaption = "CLOSE"},
+                                           closed);
+    co_await closed;
+    co_return ReviewError::None;
+}
+
+}  // namespace quorvex::platform
