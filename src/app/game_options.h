@@ -17,6 +17,8 @@ struct GameOptions {
     /// A developer's scene to open in place of the splash.
     std::string scene;
     bool debugConsole = false;
+    /// Whether links reach the desktop's browser. Otherwise they are only logged.
+    bool opensLinks = false;
 };
 
 }  // namespace quorvex::app

@@ -16,6 +16,7 @@ int main(int argc, char** argv) try {
                  .audio = engine::AudioOutput::Device},
         .locale = platform::DesktopLanguage(),
         .deviceId = platform::DesktopDeviceId(),
+        .opensLinks = true,
     };
     CLI::App commandLine("Quorvex: spin the wheel, name a letter, guess the quotation. Escape is the back key.");
     app::AddGameOptions(commandLine, options);

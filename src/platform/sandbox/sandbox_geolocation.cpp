@@ -4,22 +4,26 @@
 
 #include "platform/backend/wire_object.h"
 #include "platform/sandbox/sandbox_network.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
 
-SandboxGeolocation::SandboxGeolocation(Settings chosen) : settings(std::move(chosen)), transport(IsDeviceOnline) {}
+SandboxGeolocation::SandboxGeolocation() : transport(IsDeviceOnline) {}
 
 Task<IPInfo> SandboxGeolocation::Locate() {
-    if (!settings.fails && !settings.endpoint.empty()) co_return co_await AskEndpoint();
+    const SandboxSettings settings("geolocation");
+    const bool fails = settings.Get("fails", false);
+    const std::string endpoint = settings.Get("endpoint", "");
+    if (!fails && !endpoint.empty()) co_return co_await Ask(endpoint);
     co_await SandboxRoundTrip();
-    if (settings.fails) throw std::runtime_error("The geolocation stand-in is set to fail");
+    if (fails) throw std::runtime_error("The geolocation stand-in is set to fail");
     if (!IsDeviceOnline()) throw std::runtime_error("The device is offline");
-    co_return IPInfo{settings.country, settings.region};
+    co_return IPInfo{settings.Get("country", "GB"), settings.Get("region", "England")};
 }
 
-Task<IPInfo> SandboxGeolocation::AskEndpoint() {
+Task<IPInfo> SandboxGeolocation::Ask(std::string endpoint) {
     const HttpResponse response = co_await transport.Send(
-        {.url = settings.endpoint, .timeout = 5s, .maxReplyBytes = 1 << 16, .followRedirects = true});
+        {.url = endpoint, .timeout = 5s, .maxReplyBytes = 1 << 16, .followRedirects = true});
     if (response.status == http_status::kNoAnswer) throw std::runtime_error(response.error);
     if (!response.Succeeded()) throw std::runtime_error(fmt::format("The lookup answered {}", response.status));
 

@@ -1,31 +1,21 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "platform/backend/curl_transport.h"
 #include "platform/geolocation.h"
 
 namespace quorvex::platform {
 
 /// Answers the place in its settings. Given an endpoint it asks that web service instead, for real.
+/// Settings under "geolocation": `country`, `region`, `fails`, `endpoint`.
 class SandboxGeolocation final : public Geolocation {
 public:
-    struct Settings {
-        std::string country = "GB", region = "England";
-        bool fails = false;
-        std::string endpoint;
-
-        NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Settings, country, region, fails, endpoint)
-    };
-
-    explicit SandboxGeolocation(Settings chosen);
+    SandboxGeolocation();
 
     engine::Task<IPInfo> Locate() override;
 
 private:
-    engine::Task<IPInfo> AskEndpoint();
+    engine::Task<IPInfo> Ask(std::string endpoint);
 
-    Settings settings;
     CurlTransport transport;
 };
 

@@ -4,8 +4,16 @@
 
 #include "engine/engine.h"
 #include "platform/sandbox/sandbox_presenter.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
+namespace {
+
+SandboxSettings Settings() {
+    return SandboxSettings("notifications");
+}
+
+}  // namespace
 
 static void to_json(nlohmann::json& json, const LocalNotification& notification) {
     json = {{"channel", notification.channel},
@@ -27,13 +35,12 @@ static void from_json(const nlohmann::json& json, LocalNotification& notificatio
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SandboxNotifications::State, asked, allowed, scheduled)
 
-SandboxNotifications::SandboxNotifications(Settings chosen)
-    : settings(chosen), clock(App().clock), state(memory.Load<State>()) {
+SandboxNotifications::SandboxNotifications() : clock(App().clock), state(memory.Load<State>()) {
     const auto due = TakeDue();
     if (!state.allowed) return;
     for (const auto& notification : due) {
         LogInfo("Notification stand-in, due while the game was closed: {}", notification.title);
-        if (settings.tapsNotification) openedFrom = notification;
+        if (Settings().Get("tapsNotification", false)) openedFrom = notification;
     }
 }
 
@@ -56,8 +63,8 @@ Task<> SandboxNotifications::Ask() {
     asking = true;
     co_await NextFrame();
     const Promise<bool> answer;
-    if (settings.autoAllow || settings.autoDeny) {
-        answer.Resolve(!settings.autoDeny);
+    if (const auto order = Settings().Choice("permission", {"ask", "allow", "deny"}); order != "ask") {
+ answer.Resolve(order == "allow");
     } else {
         Service<SandboxPresenter>().ShowDialog(
             {.name = "SandboxNotificationPermission",

@@ -13,18 +13,10 @@ namespace quorvex::platform {
 
 /// Keeps the permission and the schedule in `sandbox_notifications.json`. Nothing appears on the desktop: each start
 /// logs the notifications that fell due while the game was closed.
+/// Settings under "notifications": `permission` ("ask", "allow" or "deny"), and `tapsNotification`, which opens the game from one that fell due.
 class SandboxNotifications final : public LocalNotifications, public engine::Object {
 public:
-    struct Settings {
-        /// These answer the permission question without showing it.
-        bool autoAllow = false, autoDeny = false;
-        /// The player starts the game by tapping a notification, when one fell due while it was closed.
-        bool tapsNotification = false;
-
-        NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Settings, autoAllow, autoDeny, tapsNotification)
-    };
-
-    explicit SandboxNotifications(Settings chosen);
+    SandboxNotifications();
     ~SandboxNotifications() override;
 
     NotificationPermission Permission() const override;
@@ -47,7 +39,6 @@ private:
     std::vector<LocalNotification> TakeDue();
     void Save() const;
 
-    Settings settings;
     const engine::Clock& clock;
     SandboxMemory memory{"sandbox_notifications.json"};
     State state;

@@ -2,19 +2,27 @@
 
 #include "platform/sandbox/sandbox_network.h"
 #include "platform/sandbox/sandbox_presenter.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
+namespace {
+
+SandboxSettings Settings() {
+    return SandboxSettings("review");
+}
+
+}  // namespace
 
 Task<ReviewError> SandboxStoreReview::Prepare() {
     co_await SandboxRoundTrip();
-    prepared = IsDeviceOnline() && !settings.prepareFails;
+    prepared = IsDeviceOnline() && !Settings().Get("prepareFails", false);
     co_return prepared ? ReviewError::None : ReviewError::StoreUnavailable;
 }
 
 Task<ReviewError> SandboxStoreReview::Launch() {
     co_await NextFrame();
     if (!std::exchange(prepared, false)) co_return ReviewError::NotPrepared;
-    if (settings.launchFails) co_return ReviewError::LaunchFailed;
+    if (Settings().Get("launchFails", false)) co_return ReviewError::LaunchFailed;
 
     const Promise<bool> closed;
     Service<SandboxPresenter>().ShowDialog({.name = "SandboxReview",

@@ -4,12 +4,13 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
 
 void SandboxAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     using Json = nlohmann::ordered_json;
-    if (settings.fails) throw std::runtime_error("The analytics stand-in is set to fail");
+    if (SandboxSettings("analytics").Get("fails", false)) throw std::runtime_error("The analytics stand-in is set to fail");
 
     Json event{{"name", name}, {"params", Json::object()}};
     for (const auto& parameter : parameters) {

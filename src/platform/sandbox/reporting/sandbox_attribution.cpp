@@ -1,11 +1,16 @@
 #include "platform/sandbox/reporting/sandbox_attribution.h"
 
 #include "platform/sandbox/sandbox_network.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
 namespace {
 
 constexpr const char* kAdid = "sandbox";
+
+SandboxSettings Settings() {
+    return SandboxSettings("attribution");
+}
 
 }  // namespace
 
@@ -33,7 +38,8 @@ void SandboxAttribution::TrackEvent(std::string token) {
 
 Task<> SandboxAttribution::FindSource() {
     co_await SandboxRoundTripOnceOnline();
-    const Source found{settings.network, settings.campaign, settings.costAmount};
+    const auto settings = Settings();
+ const Source found{settings.Get("network", "Organic"), settings.Get("campaign", ""), settings.Get("costAmount", -1.0)};
     if (found.network.empty() || found == known) co_return;
     known = found;
     memory.Save(known);
@@ -42,9 +48,10 @@ Task<> SandboxAttribution::FindSource() {
 
 Task<> SandboxAttribution::Deliver(std::string token) {
     co_await SandboxRoundTripOnceOnline();
-    const char* outcome = settings.eventsFail ? "Refused by the stand-in" : "Noted by the stand-in";
+    const bool fails = Settings().Get("eventsFail", false);
+const char* outcome = fails ? "Refused by the stand-in" : "Noted by the stand-in";
     LogInfo("Attribution event {}: {}", token, outcome);
-    const auto& tell = settings.eventsFail ? config.eventFailed : config.eventSucceeded;
+    const auto& tell = fails ? config.eventFailed : config.eventSucceeded;
     if (tell) tell({.adid = kAdid, .message = outcome, .eventToken = token});
 }
 

@@ -9,6 +9,7 @@ namespace quorvex::platform {
 
 /// Attributes the install to whatever its settings name, and reports that whenever it differs from the last run's.
 /// Tracked events go to the log and no further.
+/// Settings under "attribution": `network` (empty while unknown), `campaign`, `costAmount`, `eventsFail`.
 class SandboxAttribution final : public Attribution, public engine::Object {
 public:
     struct Source {
@@ -21,16 +22,6 @@ public:
         NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Source, network, campaign, costAmount)
     };
 
-    struct Settings {
-        std::string network = "Organic", campaign;
-        double costAmount = -1;
-        bool eventsFail = false;
-
-        NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Settings, network, campaign, costAmount, eventsFail)
-    };
-
-    explicit SandboxAttribution(Settings chosen) : settings(std::move(chosen)) {}
-
     void Start(AttributionConfig startConfig) override;
     std::optional<AttributionRecord> Current() const override;
     void TrackEvent(std::string token) override;
@@ -39,7 +30,6 @@ private:
     engine::Task<> FindSource();
     engine::Task<> Deliver(std::string token);
 
-    Settings settings;
     SandboxMemory memory{"sandbox_attribution.json"};
     Source known;
     AttributionConfig config;

@@ -1,6 +1,7 @@
 #include "platform/sandbox/reporting/sandbox_social_network.h"
 
 #include "platform/sandbox/sandbox_network.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
 
@@ -14,7 +15,7 @@ void SandboxSocialNetwork::ReportActivation() {
 
 Task<> SandboxSocialNetwork::Start(std::function<void()> finished) {
     co_await SandboxRoundTrip();
-    initialized = !settings.startFails;
+    initialized = !SandboxSettings("social").Get("startFails", false);
     finished();
 }
 

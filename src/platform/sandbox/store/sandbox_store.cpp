@@ -1,7 +1,10 @@
 #include "platform/sandbox/store/sandbox_store.h"
 
+#include <set>
+
 #include "platform/sandbox/sandbox_network.h"
 #include "platform/sandbox/sandbox_presenter.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
 namespace {
@@ -14,6 +17,10 @@ std::chrono::sys_seconds Now() {
     return std::chrono::floor<std::chrono::seconds>(App().clock.UtcNow());
 }
 
+SandboxSettings Settings() {
+    return SandboxSettings("store");
+}
+
 }  // namespace
 
 void SandboxStore::Initialize(std::vector<ProductDefinition> products, StoreListener& storeListener, Object& owner) {
@@ -24,7 +31,7 @@ void SandboxStore::Initialize(std::vector<ProductDefinition> products, StoreList
 
 Task<> SandboxStore::Start(std::vector<ProductDefinition> products) {
     co_await SandboxRoundTripOnceOnline();
-    if (settings.startFails) co_return listener->OnInitializeFailed(StoreStartFailure::PurchasingUnavailable);
+    if (Settings().Get("startFails", false)) co_return listener->OnInitializeFailed(StoreStartFailure::PurchasingUnavailable);
     ListOffers(products);
     if (offers.empty()) co_return listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable);
 
@@ -37,10 +44,11 @@ Task<> SandboxStore::Start(std::vector<ProductDefinition> products) {
 
 void SandboxStore::ListOffers(const std::vector<ProductDefinition>& products) {
     const auto prices = nlohmann::json::parse(ReadAsset("data/sandbox_prices.json"));
+    const auto unlisted = Settings().Get("unlisted", std::set<std::string>());
     offers.clear();
     for (const auto& [id, type] : products) {
         const auto listed = prices.at("products").find(id);
-        if (listed == prices.at("products").end() || settings.unlisted.contains(id)) continue;
+        if (listed == prices.at("products").end() || unlisted.contains(id)) continue;
         offers[id] = {.product = {id, type, prices.at("currency"), listed->at("price")}, .title = listed->at("title")};
     }
 }
@@ -67,7 +75,7 @@ Task<> SandboxStore::Sell(std::string productId) {
     if (failure) {
         const Product* product = FindProduct(productId);
         listener->OnPurchaseFailed(product ? *product : Product{.id = productId}, *failure);
-    } else if (!settings.holdsDeliveries) {
+    } else if (!Settings().Get("holdsDeliveries", false)) {
         Deliver(purchases.back());
     }
 }
@@ -92,7 +100,7 @@ Task<std::optional<PurchaseFailure>> SandboxStore::TakePayment(std::string produ
     if (!co_await confirmed) co_return PurchaseFailure::Cancelled;
 
     co_await SandboxRoundTrip();
-    if (settings.declinesPurchases) co_return PurchaseFailure::Declined;
+    if (Settings().Get("declinesPurchases", false)) co_return PurchaseFailure::Declined;
     if (!IsDeviceOnline() || !Book(productId)) co_return PurchaseFailure::StoreUnreachable;
     co_return std::nullopt;
 }
@@ -107,9 +115,13 @@ bool SandboxStore::Book(const std::string& productId) {
 
 void SandboxStore::ConfirmPendingPurchase(const Product& product) {
     const auto purchase = std::ranges::find(purchases, product.transactionId, &Purchase::transactionId);
-    if (purchase == purchases.end() || settings.losesConfirmations) return;
+    if (purchase == purchases.end() || Settings().Get("losesConfirmations", false)) return;
     purchase->confirmed = true;
     memory.Save(purchases);
+}
+
+bool SandboxStore::RestoresOnRequest() const {
+    return Settings().Get("restoresOnRequest", false);
 }
 
 void SandboxStore::RestoreTransactions(RestoreCallback finished) {
@@ -118,7 +130,7 @@ void SandboxStore::RestoreTransactions(RestoreCallback finished) {
 
 Task<> SandboxStore::Restore(RestoreCallback finished) {
     co_await SandboxRoundTrip();
-    if (settings.restoreFails || !IsDeviceOnline()) co_return finished(false, "The store cannot be reached");
+    if (Settings().Get("restoreFails", false) || !IsDeviceOnline()) co_return finished(false, "The store cannot be reached");
     ReopenOwnedPurchases();
     DeliverUnconfirmed();
     finished(true, "");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "engine/async/task.h"
 #include "platform/sandbox/sandbox_memory.h"
@@ -11,31 +10,15 @@ namespace quorvex::platform {
 
 /// A store in which no money moves. It sells what `data/sandbox_prices.json` lists, on a sheet that the player
 /// confirms or closes, and keeps its books in `sandbox_store.json`.
+/// Settings under "store": `startFails`, `unlisted` (product ids), `declinesPurchases`, `holdsDeliveries` (until the next start), `losesConfirmations`, `restoresOnRequest`, `restoreFails`.
 class SandboxStore final : public Store, public engine::Object {
 public:
-    struct Settings {
-        bool startFails = false;
-        /// Products that it leaves out of its list.
-        std::set<std::string> unlisted;
-        bool declinesPurchases = false;
-        /// A purchase goes through, but the game hears of it only at its next start.
-        bool holdsDeliveries = false;
-        /// Confirmations do not arrive, so purchases are delivered again.
-        bool losesConfirmations = false;
-        bool restoresOnRequest = false, restoreFails = false;
-
-        NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Settings, startFails, unlisted, declinesPurchases, holdsDeliveries,
-                                                    losesConfirmations, restoresOnRequest, restoreFails)
-    };
-
-    explicit SandboxStore(Settings chosen) : settings(std::move(chosen)) {}
-
     void Initialize(std::vector<ProductDefinition> products, StoreListener& storeListener,
                     engine::Object& owner) override;
     const Product* FindProduct(std::string_view id) const override;
     void InitiatePurchase(std::string productId) override;
     void ConfirmPendingPurchase(const Product& product) override;
-    bool RestoresOnRequest() const override { return settings.restoresOnRequest; }
+    bool RestoresOnRequest() const override;
     void RestoreTransactions(RestoreCallback finished) override;
 
 private:
@@ -66,7 +49,6 @@ private:
     void Deliver(const Purchase& purchase);
     Product Receipt(const Purchase& purchase) const;
 
-    Settings settings;
     SandboxMemory memory{"sandbox_store.json"};
     std::vector<Purchase> purchases;
     std::map<std::string, Offer, std::less<>> offers;
