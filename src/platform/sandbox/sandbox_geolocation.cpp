@@ -22,8 +22,8 @@ Task<IPInfo> SandboxGeolocation::Locate() {
 }
 
 Task<IPInfo> SandboxGeolocation::Ask(std::string endpoint) {
-    const HttpResponse response = co_await transport.Send(
-        {.url = endpoint, .timeout = 5s, .maxReplyBytes = 1 << 16, .followRedirects = true});
+    const HttpResponse response =
+        co_await transport.Send({.url = endpoint, .timeout = 5s, .maxReplyBytes = 1 << 16, .followRedirects = true});
     if (response.status == http_status::kNoAnswer) throw std::runtime_error(response.error);
     if (!response.Succeeded()) throw std::runtime_error(fmt::format("The lookup answered {}", response.status));
 

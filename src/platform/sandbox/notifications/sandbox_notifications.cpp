@@ -64,7 +64,7 @@ Task<> SandboxNotifications::Ask() {
     co_await NextFrame();
     const Promise<bool> answer;
     if (const auto order = Settings().Choice("permission", {"ask", "allow", "deny"}); order != "ask") {
- answer.Resolve(order == "allow");
+        answer.Resolve(order == "allow");
     } else {
         Service<SandboxPresenter>().ShowDialog(
             {.name = "SandboxNotificationPermission",

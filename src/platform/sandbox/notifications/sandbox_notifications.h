@@ -13,7 +13,8 @@ namespace quorvex::platform {
 
 /// Keeps the permission and the schedule in `sandbox_notifications.json`. Nothing appears on the desktop: each start
 /// logs the notifications that fell due while the game was closed.
-/// Settings under "notifications": `permission` ("ask", "allow" or "deny"), and `tapsNotification`, which opens the game from one that fell due.
+/// Settings under "notifications": `permission` ("ask", "allow" or "deny"), and `tapsNotification`, which opens the
+/// game from one that fell due.
 class SandboxNotifications final : public LocalNotifications, public engine::Object {
 public:
     SandboxNotifications();

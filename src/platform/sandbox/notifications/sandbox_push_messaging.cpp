@@ -38,7 +38,9 @@ Task<bool> SandboxPushMessaging::ReachService() const {
 
 void SandboxPushMessaging::DeliverMessage(const std::string& topic) const {
     const auto settings = Settings();
-    PushMessage message{.from = "/topics/" + topic, .link = settings.Get("messageLink", ""), .data = settings.Get("messageData", std::map<std::string, std::string>())};
+    PushMessage message{.from = "/topics/" + topic,
+                        .link = settings.Get("messageLink", ""),
+                        .data = settings.Get("messageData", std::map<std::string, std::string>())};
     if (const auto title = settings.Get("messageTitle", ""); !title.empty()) {
         message.notification = {title, settings.Get("messageBody", ""), settings.Get("messageChannel", "")};
     }

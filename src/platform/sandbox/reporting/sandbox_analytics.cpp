@@ -10,7 +10,8 @@ namespace quorvex::platform {
 
 void SandboxAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     using Json = nlohmann::ordered_json;
-    if (SandboxSettings("analytics").Get("fails", false)) throw std::runtime_error("The analytics stand-in is set to fail");
+    if (SandboxSettings("analytics").Get("fails", false))
+        throw std::runtime_error("The analytics stand-in is set to fail");
 
     Json event{{"name", name}, {"params", Json::object()}};
     for (const auto& parameter : parameters) {

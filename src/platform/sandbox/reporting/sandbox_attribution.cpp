@@ -39,7 +39,8 @@ void SandboxAttribution::TrackEvent(std::string token) {
 Task<> SandboxAttribution::FindSource() {
     co_await SandboxRoundTripOnceOnline();
     const auto settings = Settings();
- const Source found{settings.Get("network", "Organic"), settings.Get("campaign", ""), settings.Get("costAmount", -1.0)};
+    const Source found{settings.Get("network", "Organic"), settings.Get("campaign", ""),
+                       settings.Get("costAmount", -1.0)};
     if (found.network.empty() || found == known) co_return;
     known = found;
     memory.Save(known);
@@ -49,7 +50,7 @@ Task<> SandboxAttribution::FindSource() {
 Task<> SandboxAttribution::Deliver(std::string token) {
     co_await SandboxRoundTripOnceOnline();
     const bool fails = Settings().Get("eventsFail", false);
-const char* outcome = fails ? "Refused by the stand-in" : "Noted by the stand-in";
+    const char* outcome = fails ? "Refused by the stand-in" : "Noted by the stand-in";
     LogInfo("Attribution event {}: {}", token, outcome);
     const auto& tell = fails ? config.eventFailed : config.eventSucceeded;
     if (tell) tell({.adid = kAdid, .message = outcome, .eventToken = token});

@@ -31,7 +31,8 @@ void SandboxStore::Initialize(std::vector<ProductDefinition> products, StoreList
 
 Task<> SandboxStore::Start(std::vector<ProductDefinition> products) {
     co_await SandboxRoundTripOnceOnline();
-    if (Settings().Get("startFails", false)) co_return listener->OnInitializeFailed(StoreStartFailure::PurchasingUnavailable);
+    if (Settings().Get("startFails", false))
+        co_return listener->OnInitializeFailed(StoreStartFailure::PurchasingUnavailable);
     ListOffers(products);
     if (offers.empty()) co_return listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable);
 
@@ -130,7 +131,8 @@ void SandboxStore::RestoreTransactions(RestoreCallback finished) {
 
 Task<> SandboxStore::Restore(RestoreCallback finished) {
     co_await SandboxRoundTrip();
-    if (Settings().Get("restoreFails", false) || !IsDeviceOnline()) co_return finished(false, "The store cannot be reached");
+    if (Settings().Get("restoreFails", false) || !IsDeviceOnline())
+        co_return finished(false, "The store cannot be reached");
     ReopenOwnedPurchases();
     DeliverUnconfirmed();
     finished(true, "");

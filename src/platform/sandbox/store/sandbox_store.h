@@ -10,7 +10,8 @@ namespace quorvex::platform {
 
 /// A store in which no money moves. It sells what `data/sandbox_prices.json` lists, on a sheet that the player
 /// confirms or closes, and keeps its books in `sandbox_store.json`.
-/// Settings under "store": `startFails`, `unlisted` (product ids), `declinesPurchases`, `holdsDeliveries` (until the next start), `losesConfirmations`, `restoresOnRequest`, `restoreFails`.
+/// Settings under "store": `startFails`, `unlisted` (product ids), `declinesPurchases`, `holdsDeliveries` (until the
+/// next start), `losesConfirmations`, `restoresOnRequest`, `restoreFails`.
 class SandboxStore final : public Store, public engine::Object {
 public:
     void Initialize(std::vector<ProductDefinition> products, StoreListener& storeListener,
