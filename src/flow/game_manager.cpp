@@ -5,6 +5,7 @@
 #include "core/connectivity/internet_connection_checker.h"
 #include "core/player/player_data.h"
 #include "flow/state/state_handlers_so.h"
+#include "services/analytics/facebook_controller.h"
 
 namespace quorvex::flow {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 
 void StartServices() {
+    services::FacebookController::InitializeFacebookSdk();
     core::FirebaseController::Init();
 }
 

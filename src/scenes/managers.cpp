@@ -6,6 +6,9 @@
 #include "flow/camera/camera_manager.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "services/analytics/adjust_controller.h"
+#include "services/analytics/firebase_events_logger.h"
+#include "services/notifications/my_notification_manager.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -17,6 +20,8 @@ void AddManagers(Node& managers) {
     managers.AddChild("BackPressManager").Add<core::BackPressManager>();
     managers.AddChild("AudioManager").Add<flow::AudioManager>();
     managers.AddChild("CameraManager").Add<flow::CameraManager>();
+    managers.AddChild("AdjustController").Add<services::AdjustController>({.appToken = "quorvex-development"});
+    managers.AddChild("MyNotificationManager").Add<services::MyNotificationManager>();
 }
 
 }  // namespace
@@ -24,6 +29,7 @@ void AddManagers(Node& managers) {
 void BuildManagers() {
     if (flow::GameManager::IsInstanceAlive()) return;
     core::ThreadDispatcher::Init();
+    core::Booster::OnUsed().Subscribe(App().lifetime, services::FirebaseEventsLogger::LogBoosterUsage);
     App().scenes.Persistent().Instantiate("Managers", AddManagers);
 }
 
