@@ -1,16 +1,19 @@
 #include "scenes/scene_registry.h"
 
 #include "scenes/level/level_scene.h"
+#include "scenes/menu/main_menu_scene.h"
+#include "scenes/splash_scene.h"
 
 namespace quorvex::scenes {
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.Register("Splash", [](Node&) {});
+    scenes.Register("Splash", BuildSplash);
+    scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MainLevel", BuildMainLevel);
 }
 
 std::vector<std::string> StartSceneNames() {
-    return {"Splash"};
+    return {"Splash", "MainMenu"};
 }
 
 }  // namespace quorvex::scenes

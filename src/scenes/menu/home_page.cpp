@@ -1,0 +1,29 @@
+#include "scenes/menu/home_page.h"
+
+#include "scenes/kit/kit.h"
+
+namespace quorvex::scenes {
+namespace {
+
+void BuildScenery(Node& page) {
+    Node& stage = kit::HomeStage(page);
+    kit::Picture(stage, "logo", "splash/logo").At(anchor::kCenter, {0, 244});
+    kit::Picture(stage, "cast", "stage/cast").At(anchor::kCenter, {0, kit::kHomeHorizon + 126});
+}
+
+kit::ButtonPiece BuildPlayButton(Node& page) {
+    constexpr Vec2 kPlace{0, 354};
+    kit::Glow(page, {840, 340}, 0.45f).At(anchor::kBottom, kPlace);
+    auto play = kit::Button(page, "playButton", LocalizationContents::PLAY, kit::Green, {614, 222});
+    kit::LabelOf(play)->style.size = kit::kHero;
+    return play.At(anchor::kBottom, kPlace);
+}
+
+}  // namespace
+
+void BuildHomePage(Node& page) {
+    BuildScenery(page);
+    BuildPlayButton(page);
+}
+
+}  // namespace quorvex::scenes

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace quorvex::scenes {
+
+/// Fills a node that covers the stage.
+void BuildHomePage(Node& page);
+
+}  // namespace quorvex::scenes

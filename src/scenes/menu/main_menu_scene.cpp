@@ -1,0 +1,18 @@
+#include "scenes/menu/main_menu_scene.h"
+
+#include "scenes/kit/kit.h"
+#include "scenes/managers.h"
+#include "scenes/menu/home_page.h"
+
+namespace quorvex::scenes {
+
+// Each part is one call, and takes its place in the drawing order from kit::order.
+void BuildMainMenu(Node& root) {
+    BuildManagers();
+    root.AddChild("MainCamera").Add<Camera>({.tag = "MainCamera"});
+
+    Node& menu = kit::Layer(root, "Menu", kit::order::kMenu);
+    BuildHomePage(kit::Group(menu, "HomePage"));
+}
+
+}  // namespace quorvex::scenes
