@@ -22,7 +22,7 @@ float TopLayerNotchAdjust::SafeDistanceFromTopAfterNotch() {
 }
 
 float TopLayerNotchAdjust::SafeDistanceFromTopAfterBanner() {
-    return static_cast<float>(Constants().BANNER_OFFSET);
+    return static_cast<float>(Constants::BANNER_OFFSET());
 }
 
 float TopLayerNotchAdjust::SafeDistanceFromTopAfterBannerAndNotch() {
