@@ -57,6 +57,8 @@ struct TunableValues {
 #define QUORVEX_FIELD(Type, NAME, fallback, check, source) Type NAME = fallback;
     QUORVEX_TUNABLES(QUORVEX_FIELD)
 #undef QUORVEX_FIELD
+
+    bool operator==(const TunableValues&) const = default;
 };
 
 /// One row of the table.

@@ -46,9 +46,9 @@ void ScrollView::SetOffset(float offset) {
     MoveTo(std::clamp(offset, 0.f, MaxOffset()));
 }
 
-float ScrollView::OffsetToCenter(const Node& item) const {
+float ScrollView::OffsetToCenter(const Node& item, float beyond) const {
     const float away = AlongAt(GetNode().WorldRect().Center()) - AlongAt(item.WorldRect().Center());
-    return std::clamp(Offset() + away, 0.f, MaxOffset());
+    return std::clamp(Offset() + away + beyond, 0.f, MaxOffset());
 }
 
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
@@ -102,7 +102,7 @@ void ScrollView::Glide(float seconds) {
 
 void ScrollView::MoveTo(float offset) {
     if (offset == Offset()) return;
-    content->position = axis == Axis::Vertical ? Vec2{0, offset} : Vec2{-offset, 0};
+    content->position = ContentPositionAt(offset);
     scrolled.Raise();
 }
 

@@ -24,8 +24,10 @@ public:
     float MaxOffset() const;
     /// Stops any glide, and keeps within the ends.
     void SetOffset(float offset);
-    /// The offset that puts a node of the content in the middle of the view, as nearly as the ends allow.
-    float OffsetToCenter(const Node& item) const;
+    /// The offset that puts a node of the content in the middle of the view, plus `beyond`, within the ends.
+    float OffsetToCenter(const Node& item, float beyond = 0) const;
+    Vec2 ContentPositionAt(float offset) const { return axis == Axis::Vertical ? Vec2{0, offset} : Vec2{-offset, 0}; }
+    Axis ScrollAxis() const { return axis; }
     bool IsDragging() const { return dragging; }
     /// In offset a second.
     float Velocity() const { return velocity; }

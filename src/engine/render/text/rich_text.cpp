@@ -12,14 +12,6 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD, kInlineObject = 0xFFFC;
 constexpr std::size_t kLongestTag = 96, kDeepestColor = 8;
 
-std::optional<Color> ParseColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 0xFF) / 255);
-}
-
 /// Walks a text once, keeping track of the tags that are open.
 class Parser {
 public:
@@ -97,6 +89,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<Color> ParseColor(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 0xFF) / 255);
+}
 
 void ParseRichText(std::string_view text, bool tags, std::vector<TextSymbol>& symbols) {
     symbols.clear();

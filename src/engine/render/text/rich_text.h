@@ -24,6 +24,9 @@ struct TextSymbol {
     TextRange sprite, link;
 };
 
+/// Reads "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseColor(std::string_view text);
+
 /// Replaces `symbols` with those of `text`. With `tags` it obeys <color=#RRGGBB[AA]>, <link=id>, their closing tags,
 /// <sprite=group/name> and a written-out \n; anything else is text. Bytes that are not UTF-8 become U+FFFD.
 void ParseRichText(std::string_view text, bool tags, std::vector<TextSymbol>& symbols);
