@@ -5,6 +5,7 @@
 #include "core/connectivity/internet_connection_checker.h"
 #include "core/player/player_data.h"
 #include "flow/state/state_handlers_so.h"
+#include "services/ads/my_ad_manager.h"
 #include "services/analytics/facebook_controller.h"
 
 namespace quorvex::flow {
@@ -15,6 +16,7 @@ constexpr int kTargetFrameRate = 60;
 void StartServices() {
     services::FacebookController::InitializeFacebookSdk();
     core::FirebaseController::Init();
+    services::MyAdManager::Init();
 }
 
 }  // namespace

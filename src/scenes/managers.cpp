@@ -6,6 +6,8 @@
 #include "flow/camera/camera_manager.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "scenes/consent/consent_screens.h"
+#include "services/ads/my_ad_manager.h"
 #include "services/analytics/adjust_controller.h"
 #include "services/analytics/firebase_events_logger.h"
 #include "services/notifications/my_notification_manager.h"
@@ -21,6 +23,8 @@ void AddManagers(Node& managers) {
     managers.AddChild("AudioManager").Add<flow::AudioManager>();
     managers.AddChild("CameraManager").Add<flow::CameraManager>();
     managers.AddChild("AdjustController").Add<services::AdjustController>({.appToken = "quorvex-development"});
+    managers.AddChild("MyAdManager").Add<services::MyAdManager>(services::AdManagerSettings::Load());
+    BuildConsentManager(managers.Stretch());
     managers.AddChild("MyNotificationManager").Add<services::MyNotificationManager>();
 }
 
