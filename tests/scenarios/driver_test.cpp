@@ -21,7 +21,8 @@ TEST_F(DriverTest, TheSplashShowsTheVersionAndHandsOverToTheMenu) {
     const auto isVersion = [&](const drive::UiNode& node) { return node.text == "v" + App().version; };
     EXPECT_TRUE(std::ranges::any_of(Game().Ui(), isVersion));
 
-    WaitFor("the menu", [&] { return State()["gameState"] == "MainMenu"; }, 2);
+    WaitFor(
+        "the menu", [&] { return State()["gameState"] == "MainMenu"; }, 2);
     EXPECT_FALSE(std::ranges::any_of(Game().Ui(), isVersion));
 }
 
@@ -51,7 +52,8 @@ TEST(DeterminismTest, OneSeedGivesTheSameAnswersLogAndPicture) {
                                                                "state\nui\nlog\nshot {}\n",
                                                                (phone.folder / "shot.png").string()));
         phone.Quit();
-        return std::tuple(answers, phone.folder.Read("quorvex.log"), std::hash<std::string>()(phone.folder.Read("shot.png")));
+        return std::tuple(answers, phone.folder.Read("quorvex.log"),
+                          std::hash<std::string>()(phone.folder.Read("shot.png")));
     };
     const auto first = play(7);
     EXPECT_THAT(std::get<0>(first), testing::Not(testing::HasSubstr("\"ok\":false")));

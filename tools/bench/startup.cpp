@@ -79,7 +79,8 @@ void ReportStartup(int runs) {
     }
     const auto report = [&](std::string_view what, double Startup::*figure, std::string_view unit) {
         const double ours = Median(game, figure), theirs = Median(bare, figure);
-        fmt::print("{:<12} {:5.2f} x a bare window ({:.0f} {} against {:.0f})\n", what, ours / theirs, ours, unit, theirs);
+        fmt::print("{:<12} {:5.2f} x a bare window ({:.0f} {} against {:.0f})\n", what, ours / theirs, ours, unit,
+                   theirs);
     };
     report("first frame", &Startup::milliseconds, "ms");
     report("peak memory", &Startup::megabytes, "MB");
