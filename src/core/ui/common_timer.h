@@ -32,11 +32,12 @@ public:
     int CurrentTimerInSeconds() const { return seconds; }
     /// Adds a minute.
     void IncrementTime() { seconds += 60; }
+    /// The text is not written while it is hidden: call this after showing it.
+    void ShowTime();
 
 private:
     void OnUpdate() override;
     void RunOut();
-    void ShowTime();
 
     Handle<Label> timerText;
     TimeFormat format;

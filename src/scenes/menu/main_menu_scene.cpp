@@ -1,5 +1,7 @@
 #include "scenes/menu/main_menu_scene.h"
 
+#include "menus/streak/streak_system_controller.h"
+#include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
 #include "scenes/managers.h"
 #include "scenes/menu/home_page.h"
@@ -13,6 +15,8 @@ void BuildMainMenu(Node& root) {
 
     Node& menu = kit::Layer(root, "Menu", kit::order::kMenu);
     BuildHomePage(kit::Group(menu, "HomePage"));
+    menu.Add<menus::StreakSystemController>({});
+    BuildHud(root);
 }
 
 }  // namespace quorvex::scenes

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/player/booster.h"
+#include "core/player/currency.h"
+#include "core/runtime/singleton_behaviour.h"
+
+namespace quorvex::level_ui {
+
+/// Grants rewards with a flight of small icons that hop from a point of the world and curve into their counter.
+///
+/// Nothing granted depends on the flight: without an instance, and when the game goes to the background, every unit
+/// arrives at once, and an animator that is destroyed still credits what is in the air. A flight may outlast its
+/// caller's scene, so wrap callbacks in WhileAlive.
+class CurrencyAnimator final : public core::SingletonBehaviour<CurrencyAnimator> {
+public:
+    /// May be empty.
+    using Callback = std::function<void()>;
+
+    /// Distances, here and below, are in units of the distance from the animator to its reference.
+    struct JumpAttributes {
+        float minJumpDistance = 0, maxJumpDistance = 0;
+        /// The height of the hop, in design units.
+        float minJumpPower = 0, maxJumpPower = 0;
+        float jumpTime = 0;
+
+        JumpAttributes operator*(float factor) const {
+            return {minJumpDistance * factor, maxJumpDistance * factor, minJumpPower * factor, maxJumpPower * factor,
+                    jumpTime * factor};
+        }
+    };
+
+    struct FlyAttributes {
+        Ease ease = Ease::Linear;
+        float floatingTime = 0;
+        /// To the right of the start, and below the end.
+        float controlPointDistance = 0, controlPointDistance2 = 0;
+    };
+
+    struct Setup {
+        Template<Image> unitPrefab;
+        const Sprite *gemSprite = nullptr, *moneySprite = nullptr, *lifeSprite = nullptr;
+        const Sprite *hintBoosterSprite = nullptr, *timeBoosterSprite = nullptr, *guessBoosterSprite = nullptr;
+        Handle<Node> distanceReferenceTransform;
+        JumpAttributes jumpAttributes;
+        FlyAttributes flyAttributes;
+    };
+
+    explicit CurrencyAnimator(Setup setup)
+        : SingletonBehaviour({.duplicateDestroysNode = true}), settings(std::move(setup)) {}
+
+    /// These three raise the real amount at once, and the displayed one by `eachUnitAmount` with each arrival. After
+    /// the last, the two are made equal and the record is saved.
+    static void AnimateGem(int amount, int eachUnitAmount, Vec2 spawnPosition);
+    static void AnimateMoney(int amount, int eachUnitAmount, Vec2 spawnPosition);
+    static void AnimateLife(int amount, int eachUnitAmount, Vec2 spawnPosition);
+    /// Adds one booster with each arrival, after `onUnitFinish`. Without units, neither callback is called.
+    static void AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
+                               Callback onUnitFinish = {}, Callback onAnimationFinish = {});
+    /// Coins on a smaller hop, which credit nothing.
+    static void InLevelAnimateMoney(int unitCount, Vec2 spawnPosition, Vec2 endPosition, Callback onUnitFinish = {},
+                                    Callback onAnimationFinish = {});
+
+private:
+    using SpriteChoice = const Sprite* Setup::*;
+
+    /// One animation. The caller's callbacks are kept apart from the grant, which has to happen even without them.
+    struct Batch {
+        SpriteChoice sprite;
+        int unitsToArrive;
+        Vec2 spawnPosition, endPosition;
+        float jumpScale = 1;
+        Callback onUnitFinish, onAnimationFinish;
+        Callback creditUnit, settle;
+
+        void Arrive();
+        void ArriveAll();
+    };
+
+    static void AnimateCurrency(core::Currency& currency, int amount, int eachUnitAmount, std::int64_t highestShown,
+                                SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition);
+    static void Start(Batch batch);
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { CreditUnitsInFlight(); }
+    void OnDestroy() override { CreditUnitsInFlight(); }
+    void CreditUnitsInFlight();
+
+    Task<> Launch(std::shared_ptr<Batch> batch);
+    Task<> Fly(std::shared_ptr<Batch> batch, float stdDistance);
+    Image& TakeUnit();
+
+    Setup settings;
+    std::deque<Handle<Image>> passiveUnitQueue;
+    std::vector<std::shared_ptr<Batch>> batches;
+};
+
+}  // namespace quorvex::level_ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/player/currency.h"
+
+namespace quorvex::level_ui {
+
+/// A counter that shows the displayed amount of one currency for as long as it is enabled.
+class CurrencyIndicator : public Component {
+public:
+    struct Setup {
+        Handle<Label> currencyText;
+        Handle<Image> currencyIcon;
+        /// Optional.
+        Handle<Node> effect;
+    };
+
+    explicit CurrencyIndicator(Setup setup)
+        : currencyText(std::move(setup.currencyText)),
+          currencyIcon(std::move(setup.currencyIcon)),
+          effect(std::move(setup.effect)) {}
+
+    virtual core::Currency& Currency() const = 0;
+
+    /// In the world, as it is when the indicator is at its full size.
+    Vec2 GetCurrencyIconPosition() const;
+    /// Grows in or shrinks away.
+    void EnableHidePanel(bool on);
+    /// Swells for a moment, unless it is hidden or on its way there.
+    void Pulse();
+    void EnableEffects(bool on);
+
+protected:
+    /// Subclasses that override these two call them.
+    void OnEnable() override;
+    void OnDisable() override { textListener.Cancel(); }
+    virtual void SetText();
+
+    Handle<Label> currencyText;
+    Handle<Image> currencyIcon;
+
+private:
+    bool IsShown() const { return GetNode().IsActive() && !hiding.IsActive(); }
+
+    Handle<Node> effect;
+    Subscription textListener;
+    Tween growing, hiding;
+};
+
+}  // namespace quorvex::level_ui

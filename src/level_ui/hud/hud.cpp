@@ -1,0 +1,142 @@
+#include "level_ui/hud/hud.h"
+
+#include "core/player/player_data.h"
+#include "flow/feedback/audio_manager.h"
+#include "level_ui/hud/life_indicator.h"
+
+namespace quorvex::level_ui {
+namespace {
+
+using flow::AudioManager;
+using flow::GameStates;
+
+/// With fewer lives than this, the life counter offers more.
+constexpr int kEnoughLives = 2;
+
+core::EncryptedDataContainer& Record() {
+    return core::PlayerData::EncryptedDataContainerInstance();
+}
+
+void OnPressSettings() {
+    AudioManager::PlaySettingsButtonSound();
+}
+
+void OnPressBurgerMenu() {
+    AudioManager::PlaySettingsButtonSound();
+}
+
+void OnPressLife() {
+    AudioManager::PlayGenericButtonSound();
+}
+
+void OnPressGemOrMoney() {
+    AudioManager::PlayGenericButtonSound();
+}
+
+void OnMoneyChanged(int oldAmount, int newAmount) {
+    LogWarning("==> Currency Changed--- {}---{}", oldAmount, newAmount);
+}
+
+}  // namespace
+
+Vec2 Hud::GetIndicatorPosition(HudButtons type) {
+    const Hud* hud = Find();
+    if (!hud) return App().screen.Stage().Center();
+    switch (type) {
+        using enum HudButtons;
+        case SettingsButton: return hud->parts.settingsButton->GetNode().WorldPosition();
+        case BurgerMenuButton: return hud->parts.burgerMenuButton->GetNode().WorldPosition();
+        case LifeButton:
+        case GemButton:
+        case MoneyButton: return hud->IndicatorOf(type).GetCurrencyIconPosition();
+    }
+    throw std::out_of_range(fmt::format("_type {} is no button of the HUD", static_cast<int>(type)));
+}
+
+Vec2 Hud::GetBurgerMenuPos() {
+    const Hud* hud = Find();
+    return hud ? hud->parts.burgerMenuReference->WorldPosition() : App().screen.Stage().Center();
+}
+
+void Hud::SetIndicatorsState(bool life, bool gem, bool money) {
+    const Hud* hud = Find();
+    if (!hud) return;
+    hud->parts.lifeIndicator->EnableHidePanel(life);
+    hud->parts.gemIndicator->EnableHidePanel(gem);
+    hud->parts.moneyIndicator->EnableHidePanel(money);
+}
+
+void Hud::TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money) {
+    const Hud* hud = Find();
+    if (!hud) return;
+    const bool any = life || gem || money;
+    if (any) EnableDisableCanvas(true);
+    SetIndicatorsState(life, gem, money);
+    hud->parts.canvas->order = any ? hud->parts.frontSortingOrder : hud->tempCanvasSortingOrder;
+}
+
+void Hud::HighlightIndicator(HudButtons type) {
+    if (const Hud* hud = Find()) hud->IndicatorOf(type).Pulse();
+}
+
+void Hud::EnableHideSettingsButton(bool on) {
+    if (const Hud* hud = Find()) hud->parts.settingsButtonRoot->SetActive(on);
+}
+
+void Hud::EnableDisableCanvas(bool on) {
+    if (const Hud* hud = Find()) hud->parts.canvas->visible = on;
+}
+
+bool Hud::UnlimitedLife() {
+    return LifeIndicator::CheckUnlimitedLife();
+}
+
+void Hud::GiveUnlimitedLife(int minutes) {
+    LifeIndicator::GiveUnlimitedLifeExpireDate(minutes);
+}
+
+void Hud::OnInstanceCreate() {
+    tempCanvasSortingOrder = parts.canvas->order;
+    EnlistIntoStateHandlers();
+    BindButtons();
+    Record().Life.OnFakeCurrencyChanged.Subscribe(*this, &Hud::RefreshLifeButton);
+    // A record that was saved in the middle of a flight shows less than it holds.
+    Record().Gem.EqualizeFakeToReal();
+    Record().Money.EqualizeFakeToReal();
+}
+
+void Hud::OnStart() {
+    for (const HudButtons type : {HudButtons::LifeButton, HudButtons::GemButton, HudButtons::MoneyButton}) {
+        IndicatorOf(type).Currency().OnFakeCurrencyChanged.Subscribe(*this, [type] { HighlightIndicator(type); });
+    }
+    Record().Money.OnCurrencyChanged.Subscribe(*this, OnMoneyChanged);
+}
+
+void Hud::OnGameStateEnter(GameStates, GameStates toState, const flow::TransitionInfoPtr&) {
+    if (toState == GameStates::None) return;
+    const bool inMenu = toState == GameStates::MainMenu;
+    EnableDisableCanvas(true);
+    SetIndicatorsState(inMenu, inMenu, inMenu);
+    parts.settingsButton->SetActive(inMenu);
+    parts.burgerMenuButton->SetActive(!inMenu);
+    EnableHideSettingsButton(true);
+}
+
+void Hud::BindButtons() {
+    parts.settingsButton->onClick.Subscribe(*this, OnPressSettings);
+    parts.burgerMenuButton->onClick.Subscribe(*this, OnPressBurgerMenu);
+    parts.lifeButton->onClick.Subscribe(*this, OnPressLife);
+    parts.gemButton->onClick.Subscribe(*this, OnPressGemOrMoney);
+    parts.moneyButton->onClick.Subscribe(*this, OnPressGemOrMoney);
+}
+
+void Hud::RefreshLifeButton() {
+    parts.lifeButton->SetInteractable(Record().Life.Amount() < kEnoughLives);
+}
+
+CurrencyIndicator& Hud::IndicatorOf(HudButtons type) const {
+    if (type == HudButtons::LifeButton) return *parts.lifeIndicator;
+    return type == HudButtons::GemButton ? *parts.gemIndicator : *parts.moneyIndicator;
+}
+
+}  // namespace quorvex::level_ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/runtime/singleton_behaviour.h"
+#include "flow/state/state_handler.h"
+
+namespace quorvex::level_ui {
+
+class CurrencyIndicator;
+
+/// The strip of lives, gems and money with the settings button over the menu, and the burger button over a level.
+/// Without an instance the static calls have nothing to show, and positions are the centre of the screen.
+class Hud final : public core::SingletonBehaviour<Hud>, public flow::IStateHandler {
+public:
+    enum class HudButtons { SettingsButton, BurgerMenuButton, LifeButton, GemButton, MoneyButton };
+
+    struct Setup {
+        Handle<Canvas> canvas;
+        /// The canvas's order while indicators are brought in front of the popups.
+        int frontSortingOrder = 0;
+        Handle<CurrencyIndicator> lifeIndicator, gemIndicator, moneyIndicator;
+        Handle<Button> settingsButton, burgerMenuButton, lifeButton, gemButton, moneyButton;
+        /// Holds the settings and the burger button.
+        Handle<Node> settingsButtonRoot;
+        Handle<Node> burgerMenuReference;
+    };
+
+    explicit Hud(Setup setup) : SingletonBehaviour({.duplicateDestroysNode = true}), parts(std::move(setup)) {}
+
+    /// In the world: of a button, or of a currency's icon.
+    static Vec2 GetIndicatorPosition(HudButtons type);
+    /// In the world: where the burger menu opens.
+    static Vec2 GetBurgerMenuPos();
+
+    static void SetIndicatorsState(bool life, bool gem, bool money);
+    /// Shows the chosen indicators over the popups. Choosing none puts the HUD back in its place.
+    static void TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money);
+    /// Pulses a currency's indicator; anything but lives and gems means money.
+    static void HighlightIndicator(HudButtons type);
+    static void EnableHideSettingsButton(bool on);
+    static void EnableDisableCanvas(bool on);
+
+    /// These two work without an instance.
+    static bool UnlimitedLife();
+    static void GiveUnlimitedLife(int minutes);
+
+private:
+    void OnInstanceCreate() override;
+    void OnEnable() override { RefreshLifeButton(); }
+    void OnStart() override;
+    void OnGameStateEnter(flow::GameStates fromState, flow::GameStates toState,
+                          const flow::TransitionInfoPtr& info) override;
+
+    void BindButtons();
+    void RefreshLifeButton();
+    CurrencyIndicator& IndicatorOf(HudButtons type) const;
+
+    Setup parts;
+    std::optional<int> tempCanvasSortingOrder;
+};
+
+}  // namespace quorvex::level_ui

@@ -1,0 +1,81 @@
+#include "menus/streak/streak_point.h"
+
+#include <algorithm>
+
+#include "core/extensions/saturating_add.h"
+#include "core/player/player_data.h"
+#include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/hud.h"
+
+namespace quorvex::menus {
+namespace {
+
+using BoosterType = core::Booster::BoosterType;
+
+constexpr std::array<std::string_view, 7> kRewardNames = {"None", "Gem",       "UnlimitedLife", "Hint",
+                                                          "Time", "FreeGuess", "Avatar"};
+constexpr int kFlyingGems = 10;
+
+template <typename Enum>
+void ReadNamed(const platform::OrderedJson& json, const char* member, const auto& names, Enum& field) {
+    if (!json.contains(member)) return;
+    const auto name = json.at(member).get<std::string>();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) throw std::runtime_error(fmt::format("\"{}\" is no {}", name, member));
+    field = static_cast<Enum>(found - names.begin());
+}
+
+void GiveGems(int amount, bool animate) {
+    if (animate) {
+        level_ui::CurrencyAnimator::AnimateGem(amount, amount / kFlyingGems, App().screen.Stage().Center());
+        return;
+    }
+    core::Currency& gems = core::PlayerData::EncryptedDataContainerInstance().Gem;
+    gems.SetAmount(core::SaturatingAdd(gems.Amount(), amount));
+    gems.EqualizeFakeToReal();
+}
+
+}  // namespace
+
+StreakPoint StreakPoint::FromJson(const platform::OrderedJson& json) {
+    StreakPoint point;
+    platform::ReadJsonMember(json, "streakPoint", point.streakPoint);
+    ReadNamed(json, "firstTimeRewardType", kRewardNames, point.firstTimeRewardType);
+    platform::ReadJsonMember(json, "rewardAmount", point.rewardAmount);
+    platform::ReadJsonMember(json, "firstTimeRewardDescriptionText", point.firstTimeRewardDescriptionText);
+    platform::ReadJsonMember(json, "moneyMultiplier", point.moneyMultiplier);
+    ReadNamed(json, "avatarColor", kAvatarFrameColorNames, point.avatarColor);
+    return point;
+}
+
+void StreakPoint::ApplyPrizes(bool animate, bool rewardedBonus) const {
+    LogInfo("===> StreakPoint prizes are: \n{}", ToString());
+    const int times = rewardedBonus ? 2 : 1;
+    const int amount = times * static_cast<int>(rewardAmount);
+    auto& boosters = core::PlayerData::OwnedBoosters();
+    switch (firstTimeRewardType) {
+        using enum FirstTimeRewardType;
+        case Gem: GiveGems(amount, animate); break;
+        case UnlimitedLife: level_ui::Hud::GiveUnlimitedLife(amount); break;
+        case Hint: boosters.at(BoosterType::Hint).AddBooster(times); break;
+        case Time: boosters.at(BoosterType::Time).AddBooster(times); break;
+        case FreeGuess: boosters.at(BoosterType::FreeGuess).AddBooster(times); break;
+        case Avatar:  // Every portrait is free to choose.
+        case None: break;
+    }
+}
+
+std::string StreakPoint::ToString() const {
+    return fmt::format(
+        "quorvex::menus::StreakPoint\n"
+        "streakPoint : {}\n"
+        "firstTimeRewardType : {}\n"
+        "rewardAmount : {}\n"
+        "firstTimeRewardDescriptionText : {}\n"
+        "moneyMultiplier : {}\n"
+        "avatarColor : {}\n",
+        streakPoint, kRewardNames.at(static_cast<std::size_t>(firstTimeRewardType)), rewardAmount,
+        firstTimeRewardDescriptionText, moneyMultiplier, NameOf(avatarColor));
+}
+
+}  // namespace quorvex::menus

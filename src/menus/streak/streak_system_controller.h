@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+#include "core/runtime/singleton_behaviour.h"
+#include "menus/popups/pop_up_respond.h"
+#include "menus/streak/streak_points_so.h"
+
+namespace quorvex::menus {
+
+/// The front door to the win streak, whose ladder is data/streak_points.json. The static part needs no scene; the
+/// component remembers the highest point reached and folds the menu's streak panel away and back.
+class StreakSystemController final : public core::SingletonBehaviour<StreakSystemController> {
+public:
+    /// May be empty.
+    using AnimFinishAction = std::function<void(PopUpRespond)>;
+
+    /// All three, or none for a streak without a panel.
+    struct Setup {
+        Handle<Button> onOffButton;
+        Handle<Node> streakMainPanel;
+        /// The height to which the panel goes when it is hidden.
+        Handle<Node> distanceReferenceTransform;
+    };
+
+    explicit StreakSystemController(Setup setup) : parts(std::move(setup)) {}
+
+    static const menus::StreakPointsSO& StreakPointsSO();
+    /// Always on the ladder, whatever a save or a server has put into the record.
+    static int CurrentStreakPointIdx();
+    static const StreakPoint& CurrentStreakPoint() { return *GetStreakPointByIndex(CurrentStreakPointIdx()); }
+    /// Null for a number that is not on the ladder.
+    static const StreakPoint* GetStreakPointByIndex(int number);
+    /// Where a loss would drop the player. The remote table is read once in a run.
+    static int GetFallbackLevel();
+
+    /// Only a point above this one still has its first-time reward to give.
+    static int MaximumStreakPointFirstTimeRewardGivenBefore();
+    static void SetMaximumStreakPointFirstTimeRewardGivenBefore(int number);
+
+    /// The first argument is whether to animate. The streak bar that is showing raises the number, and answers.
+    static Event<bool, AnimFinishAction>& IncreaseStreakPoint();
+    /// The number has already fallen when a subscriber hears of it.
+    static Event<bool>& DecreaseStreakPoint();
+    /// The number was replaced from the player's account.
+    static Event<>& QuickInit();
+
+    /// For development: raises an increase, and logs the fallback table.
+    static void IncreaseStreakPointTest() { IncreaseStreakPoint().Raise(true, {}); }
+    static void DBG_Json();
+
+private:
+    struct Events;
+
+    void OnInstanceCreate() override;
+    void OnStart() override;
+    static void OnIncreaseStreakPoint(bool animate, const AnimFinishAction&);
+    static void OnDecreaseStreakPoint();
+    Task<> OnOffStreakBar();
+
+    Setup parts;
+    bool mainPanelON = true;
+    float firstMainPanelPositionY = 0;
+};
+
+}  // namespace quorvex::menus

@@ -1,0 +1,151 @@
+#include "scenes/hud/hud_layer.h"
+
+#include "core/ui/top_layer_notch_adjust.h"
+#include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/hud.h"
+#include "level_ui/hud/life_indicator.h"
+#include "level_ui/hud/money_indicator.h"
+#include "scenes/kit/kit.h"
+
+namespace quorvex::scenes {
+namespace {
+
+using namespace level_ui;
+
+constexpr Vec2 kPillSize{244, 88};
+constexpr float kStripHeight = 220;
+/// In the strip, from its top left corner.
+constexpr Vec2 kFirstPill{186, -92}, kPillPitch{295.5f, 0}, kBurgerPlace{102, -146};
+
+/// A counter on a button, under a node of its own that the indicator scales.
+struct Pill {
+    Node& node;
+    kit::ButtonPiece button;
+    kit::CounterParts counter;
+};
+
+template <typename Indicator>
+struct IndicatorParts {
+    kit::Piece<Indicator> indicator;
+    kit::ButtonPiece button;
+};
+
+/// Spans the top of the screen, and keeps clear of the cut-out and the banner.
+Node& TopStrip(Node& layer) {
+    Node& strip = layer.AddChild().Pivoted(anchor::kTop).At(anchor::kTop).Sized({0, kStripHeight}).StretchAcross();
+    strip.Add<core::TopLayerNotchAdjust>({});
+    return strip;
+}
+
+Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::string_view icon, kit::Plus plus) {
+    Node& node = parent.AddChild(std::move(name)).Sized(kPillSize);
+    const auto button = kit::TouchArea(node, std::move(buttonName), kPillSize);
+    button->touchPadding.left = 44;  // The icon's overhang.
+    button->settings.colorAnim = false;
+    const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, kPillSize);
+    counter.label.Named("currencyText");
+    return {node, button, counter};
+}
+
+Node& Sparkles(const Pill& pill) {
+    return kit::Twinkles(pill.counter.icon, 2).Named("effect");
+}
+
+IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
+    const Pill pill = BuildPill(strip, "lifeIndicator", "lifeButton", "icon/heart", kit::Plus::Without);
+    const auto inPill = [&](std::string name, const kit::Words& words, Color color) {
+        return kit::Text(pill.counter.node, std::move(name), words, kit::Plain().Colored(color))
+            .Stretch({.left = 64, .right = 18});
+    };
+    const auto timerText = pill.counter.label.Named("timerText");
+    const auto unlimitedText = inPill("unlimitedLifeTimer", "", kit::kPaleGold);
+    const auto count = kit::Text(pill.counter.icon, "currencyText", "", kit::Outlined(54, kit::Coral));
+    return {pill.node.Add<LifeIndicator>({
+                .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill)},
+                .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
+                .timerText = timerText,
+                .fullText = inPill("fullText", "MAX", kit::kLilac),
+                .unlimitedLifeTimer = unlimitedText.GetNode().Add<core::CommonTimer>({.timerText = unlimitedText}),
+                .heartSprite = &FindSprite("icon/heart"),
+                .unlimitedHartSprite = &FindSprite("icon/heart_unlimited"),
+            }),
+            pill.button};
+}
+
+IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
+    const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kit::Plus::Without);
+    const auto badge = kit::Badge(pill.counter.node, "multiplierBadge");
+    badge.node.Sized({116, 52}).At(anchor::kBottomRight, {-66, -8});
+    badge.label->style.size = kit::kCaption;
+    return {pill.node.Add<MoneyIndicator>({
+                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill)},
+                .badge = badge.node,
+                .moneyMultiplierText = badge.label.Named("moneyMultiplierText"),
+            }),
+            pill.button};
+}
+
+void BuildStrip(Node& root) {
+    const auto canvas = kit::Layer(root, "Hud", kit::order::kHud);
+    Node& strip = TopStrip(canvas);
+    const auto life = BuildLifeCounter(strip);
+    const auto gems = BuildGemCounter(strip, "gemButton");
+    const auto money = BuildMoneyCounter(strip);
+    Node& buttons = kit::Group(strip, "settingsButtonRoot");
+    canvas.GetNode().Add<Hud>({
+        .canvas = canvas,
+        .frontSortingOrder = kit::order::kHudOverPopups,
+        .lifeIndicator = life.indicator.At(anchor::kTopLeft, kFirstPill),
+        .gemIndicator = gems.indicator.At(anchor::kTopLeft, kFirstPill + kPillPitch),
+        .moneyIndicator = money.indicator.At(anchor::kTopLeft, kFirstPill + 2.f * kPillPitch),
+        .settingsButton = kit::SquareButton(buttons, "settingsButton", "icon/gear").At(anchor::kTopRight, {-96, -97}),
+        .burgerMenuButton =
+            kit::SquareButton(buttons, "burgerMenuButton", "icon/menu").At(anchor::kTopLeft, kBurgerPlace).Hidden(),
+        .lifeButton = life.button,
+        .gemButton = gems.button,
+        .moneyButton = money.button,
+        .settingsButtonRoot = buttons,
+        .burgerMenuReference = strip.AddChild("burgerMenuReference").At(anchor::kTopLeft, kBurgerPlace),
+    });
+}
+
+void BuildFlyingCurrency(Node& root) {
+    Node& layer = kit::Layer(root, "CurrencyAnimator", kit::order::kFlyingCurrency);
+    layer.Add<CurrencyAnimator>({
+        .unitPrefab = [](Node& parent) -> Image& { return *kit::Icon(parent, "unit", "icon/coin", 96); },
+        .gemSprite = &FindSprite("icon/gem"),
+        .moneySprite = &FindSprite("icon/coin"),
+        .lifeSprite = &FindSprite("icon/heart"),
+        .hintBoosterSprite = &FindSprite("icon/hammer"),
+        .timeBoosterSprite = &FindSprite("icon/second_chance"),
+        .guessBoosterSprite = &FindSprite("icon/lucky_spin"),
+        .distanceReferenceTransform = layer.AddChild("distanceReferenceTransform").At(anchor::kCenter, {200, 0}),
+        .jumpAttributes = {.minJumpDistance = 0.5f,
+                           .maxJumpDistance = 1.1f,
+                           .minJumpPower = 50,
+                           .maxJumpPower = 120,
+                           .jumpTime = 0.35f},
+        .flyAttributes =
+            {.ease = Ease::InQuad, .floatingTime = 0.55f, .controlPointDistance = 1, .controlPointDistance2 = 1.5f},
+    });
+}
+
+}  // namespace
+
+void BuildHud(Node& root) {
+    BuildFlyingCurrency(root);
+    BuildStrip(root);
+}
+
+GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
+    const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kit::Plus::With);
+    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon}), pill.button};
+}
+
+GemCounterParts BuildPopupGemCounter(Node& layer) {
+    const auto counter = BuildGemCounter(TopStrip(layer), "gemIndicatorButton");
+    counter.indicator.At(anchor::kTopLeft, kFirstPill);
+    return counter;
+}
+
+}  // namespace quorvex::scenes
