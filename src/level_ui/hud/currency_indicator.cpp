@@ -49,7 +49,7 @@ void CurrencyIndicator::OnEnable() {
 }
 
 void CurrencyIndicator::SetText() {
-    currencyText->SetText(core::KiloFormat(Currency().FakeAmount()));
+    currencyText->SetText(core::ExtensionMethods::KiloFormat(Currency().FakeAmount()));
 }
 
 }  // namespace quorvex::level_ui
