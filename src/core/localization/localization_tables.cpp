@@ -3,19 +3,28 @@
 #include "engine/base/assets.h"
 
 namespace quorvex::core {
+namespace {
+
+nlohmann::json LanguageSetting(TarvelLocalizationLanguages language, std::string_view name) {
+    return nlohmann::json::parse(engine::ReadAsset("data/languages.json")).at(CodeOf(language)).at(name);
+}
+
+}  // namespace
 
 std::string LocalizationContentsSO::TextAssetName(TarvelLocalizationLanguages language) {
     return fmt::format("text/{}.json", CodeOf(language));
 }
 
 LocalizationContentsSO LocalizationContentsSO::Load(TarvelLocalizationLanguages language) {
-    const auto languages = nlohmann::json::parse(engine::ReadAsset("data/languages.json"));
-    const auto& own = languages.at(CodeOf(language));
     return {
         .Contents = LaguageContentsDictionary::Load(nlohmann::json::parse(engine::ReadAsset(TextAssetName(language)))),
-        .SpriteContents = LaguageContentsSpriteDictionary::Load(own.at("SpriteContents")),
-        .TutorialLetterSet = LettersOf(own.at("TutorialLetterSet").get<std::string>(), language),
+        .SpriteContents = LaguageContentsSpriteDictionary::Load(LanguageSetting(language, "SpriteContents")),
+        .TutorialLetterSet = LoadTutorialLetterSet(language),
     };
+}
+
+std::vector<Letter> LocalizationContentsSO::LoadTutorialLetterSet(TarvelLocalizationLanguages language) {
+    return LettersOf(LanguageSetting(language, "TutorialLetterSet").get<std::string>(), language);
 }
 
 std::string FillPlaceholders(std::string_view text, std::span<const std::string> arguments) {

@@ -25,6 +25,7 @@ struct LocalizationContentsSO {
     /// Where the import leaves `Contents`. The rest is written by hand in data/languages.json.
     static std::string TextAssetName(TarvelLocalizationLanguages language);
     static LocalizationContentsSO Load(TarvelLocalizationLanguages language);
+    static std::vector<Letter> LoadTutorialLetterSet(TarvelLocalizationLanguages language);
 };
 
 /// Puts the arguments in place of {0}, {1}... Any other brace stays as it is, so no translation can make this throw.

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 
 #include <csv.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <utf8.h>
 
 namespace quorvex::flow {
@@ -25,6 +27,7 @@ std::string Place(std::string_view source, std::size_t index) {
 struct Parsed {
     std::vector<Record> records;
     Record open;
+    bool afterReturn = false;
 
     static void OnCell(void* text, std::size_t size, void* self) {
         static_cast<Parsed*>(self)->open.emplace_back(std::string_view(static_cast<const char*>(text), size));
@@ -35,8 +38,6 @@ struct Parsed {
         parsed.afterReturn = character == '\r';
         if (!endsSameLine) parsed.records.push_back(std::exchange(parsed.open, {}));
     }
-
-    bool afterReturn = false;
 };
 
 std::vector<Record> ParseCsv(std::string_view source, std::string_view csv) {
@@ -51,6 +52,17 @@ std::vector<Record> ParseCsv(std::string_view source, std::string_view csv) {
         throw SheetError(Place(source, parsed.records.size()) + ": a quotation mark is misplaced or never closed");
     }
     return std::move(parsed.records);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !std::filesystem::is_regular_file(file)) throw SheetError(file.string() + ": cannot be read");
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::string CellText(const nlohmann::json& value) {
+    if (value.is_null()) return "";
+    return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 bool IsBlank(const Record& record) {
@@ -98,9 +110,26 @@ Sheet::Sheet(std::string sourceName, std::string_view csv) : source(std::move(so
 }
 
 Sheet Sheet::Read(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || !std::filesystem::is_regular_file(file)) throw SheetError(file.string() + ": cannot be read");
-    return {file.string(), std::string(std::istreambuf_iterator<char>(stream), {})};
+    return {file.string(), ReadFile(file)};
+}
+
+Sheet Sheet::ReadJson(const std::filesystem::path& file) {
+    const auto rows = nlohmann::json::parse(ReadFile(file), nullptr, false);
+    if (!rows.is_array() || rows.empty() || !std::ranges::all_of(rows, &nlohmann::json::is_object)) {
+        throw SheetError(file.string() + ": is not a JSON list of rows");
+    }
+    std::set<std::string> columns;
+    for (const auto& row : rows) {
+        for (const auto& member : row.items()) columns.insert(member.key());
+    }
+    Sheet sheet;
+    sheet.source = file.string();
+    sheet.records.emplace_back(columns.begin(), columns.end());
+    for (const auto& row : rows) {
+        Record& record = sheet.records.emplace_back();
+        for (const auto& column : columns) record.push_back(CellText(row.value(column, nlohmann::json())));
+    }
+    return sheet;
 }
 
 void Sheet::RequireColumns(std::initializer_list<std::string_view> columns) const {

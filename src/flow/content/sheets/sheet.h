@@ -40,6 +40,8 @@ public:
     /// `source` names the sheet in errors. Throws SheetError when the text is no CSV in UTF-8.
     Sheet(std::string source, std::string_view csv);
     static Sheet Read(const std::filesystem::path& file);
+    /// From a JSON list of objects, whose members are the columns. Rows count as if a header came first.
+    static Sheet ReadJson(const std::filesystem::path& file);
 
     const std::string& Source() const { return source; }
     /// Throws SheetError, naming the first one that is missing.
@@ -48,6 +50,8 @@ public:
     std::vector<Row> Rows() const;
 
 private:
+    Sheet() = default;
+
     std::string source;
     std::vector<std::vector<std::string>> records;
 };
