@@ -4,6 +4,8 @@
 #include "core/config/json_tunables.h"
 #include "core/connectivity/internet_connection_checker.h"
 #include "core/player/player_data.h"
+#include "flow/levels/level_loader.h"
+#include "flow/levels/level_manager.h"
 #include "flow/state/state_handlers_so.h"
 #include "services/ads/my_ad_manager.h"
 #include "services/analytics/facebook_controller.h"
@@ -17,6 +19,13 @@ void StartServices() {
     services::FacebookController::InitializeFacebookSdk();
     core::FirebaseController::Init();
     services::MyAdManager::Init();
+}
+
+void LogLevelData(std::string_view kind, const std::set<int>& played, std::size_t unplayed) {
+    std::string text;
+    for (int position = 0; const int id : played)
+        text += fmt::format("{}. Played {} Level ID: {}\n", position++, kind, id);
+    LogInfo("{}Unplayed Total {} Level {}", text, kind, unplayed);
 }
 
 }  // namespace
@@ -33,6 +42,10 @@ void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
     if (toState == fromState) return;
     LogWarning("GameState changing toState:{}--{}", NameOf(toState), info->ToString());
 
+    if (toState == GameStates::MainMenu) {
+        if (IsLevel(fromState)) info->rateUsPopup.flagON = LevelLoader::TimeToShowRateUs();
+        LevelManager::Instance().SetCurrentLevel(nullptr);
+    }
     info->ReStartFlagging();
     StateHandlerSO().ForEach([&](IStateHandler& handler) { handler.OnGameStateExit(fromState, toState, info); });
     manager.currentState = toState;
@@ -42,6 +55,12 @@ void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
 
 void GameManager::DBG() {
     LogInfo("{}", core::BoosterValues().ToJson());
+}
+
+void GameManager::DebugLeveldata() {
+    auto& record = core::PlayerData::EncryptedDataContainerInstance();
+    LogLevelData("Main", record.PlayedMainLevelIDs(), LevelLoader::LevelOrder().UnplayedMainLevels().size());
+    LogLevelData("Bonus", record.PlayedBonusLevelIDs(), LevelLoader::LevelOrder().UnplayedBonusLevels().size());
 }
 
 void GameManager::OnInstanceCreate() {

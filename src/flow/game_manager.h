@@ -24,6 +24,8 @@ public:
 
     /// For designers: logs the default booster prices in the form that the remote configuration takes.
     static void DBG();
+    /// For designers: logs the played levels, and how many are left.
+    static void DebugLeveldata();
 
 private:
     void OnInstanceCreate() override;

@@ -18,11 +18,11 @@ constexpr std::size_t kLargestSheet = 16 << 20;
 
 std::string DownloadPage(const Documents& documents, TarvelLocalizationLanguages language, std::string_view page,
                          const platform::HttpHandler& send) {
-    const auto url = fmt::format(fmt::runtime(documents.url),
-                                 fmt::arg("document", platform::EscapeUrl(documents.ids[language])),
-                                 fmt::arg("page", page));
-    auto reply = send({.url = url, .timeout = std::chrono::seconds(30), .maxReplyBytes = kLargestSheet,
-                       .followRedirects = true});
+    const auto url =
+        fmt::format(fmt::runtime(documents.url), fmt::arg("document", platform::EscapeUrl(documents.ids[language])),
+                    fmt::arg("page", page));
+    auto reply = send(
+        {.url = url, .timeout = std::chrono::seconds(30), .maxReplyBytes = kLargestSheet, .followRedirects = true});
     if (reply.Succeeded()) return std::move(reply.body);
     const auto reason = reply.error.empty() ? fmt::format("the server answered {}", reply.status) : reply.error;
     throw flow::SheetError(fmt::format("{} {}: cannot be downloaded: {}", NameOf(language), page, reason));
@@ -81,7 +81,8 @@ OutputFiles DownloadSheets(const Documents& documents, const platform::HttpHandl
                     language);
     }
     if (!english.empty()) {
-        GoogleImporter::TransferData(fetch(TarvelLocalizationLanguages::English, flow::kTextPage, flow::TextPagePath()));
+        GoogleImporter::TransferData(
+            fetch(TarvelLocalizationLanguages::English, flow::kTextPage, flow::TextPagePath()));
     }
     return files;
 }

@@ -72,7 +72,8 @@ flow::MainLevelAttributes LevelImporter::ImportTutorial(const flow::ExcelLevelDa
     if (text.initialLettersString.empty()) {
         // The tutorial can only be finished when all that it does not teach is open.
         auto open = core::LettersOf(text.rawAnswer, language);
-        for (const auto taught : core::LocalizationContentsSO::LoadTutorialLetterSet(language)) std::erase(open, taught);
+        for (const auto taught : core::LocalizationContentsSO::LoadTutorialLetterSet(language))
+            std::erase(open, taught);
         text.initialLettersString = core::ToString(open);
     }
     flow::MainLevelAttributes tutorial(language, std::move(text), row.DIFFICULTY_TIER);

@@ -53,7 +53,9 @@ void AddBuild(CLI::App& app, Options& options) {
     AddFolders(command, options);
     command.add_option("--json", options.json, "An export whose rows replace those of one page");
     AddPageChoice(command, options.page);
-    command.callback([&] { import::WriteAll(options.out, import::BuildTables(options.from, {options.json, options.page})); });
+    command.callback([&] {
+        import::WriteAll(options.out, import::BuildTables(options.from, {options.json, options.page}));
+    });
 }
 
 void AddDownload(CLI::App& app, Options& options) {
@@ -63,7 +65,8 @@ void AddDownload(CLI::App& app, Options& options) {
     ids.add_option("--document-tr", options.documents.ids.turkish, "The id of the Turkish levels");
     command.add_option("--url", options.documents.url, "The address of a page")->capture_default_str();
     command.add_option("--out", options.out, "The folder for the sheets, usually assets")->required();
-    command.callback([&] { import::WriteAll(options.out, import::DownloadSheets(options.documents, platform::SendAndWait)); });
+    command.callback(
+        [&] { import::WriteAll(options.out, import::DownloadSheets(options.documents, platform::SendAndWait)); });
 }
 
 void AddArrange(CLI::App& app, Options& options) {
@@ -83,7 +86,8 @@ void AddExport(CLI::App& app, Options& options) {
     AddPageChoice(command, options.page);
     command.callback([&] {
         flow::AutoArranger arranger;
-        const auto files = import::ExportAutoAligned(options.from, options.page, fmt::localtime(std::time(nullptr)), arranger);
+        const auto files =
+            import::ExportAutoAligned(options.from, options.page, fmt::localtime(std::time(nullptr)), arranger);
         import::WriteAll(options.out, files);
         for (const auto& [name, content] : files) fmt::print("{}\n", (options.out / name).string());
         ReportUnplaced(arranger);

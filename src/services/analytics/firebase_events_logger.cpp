@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_manager.h"
 #include "engine/engine.h"
+#include "flow/levels/level_loader.h"
 #include "platform/reporting/analytics.h"
 
 namespace quorvex::services {
@@ -35,7 +36,7 @@ Parameter Difficulty(int tier) {
     return Value(Localized("difficulty"), tier);
 }
 
-Parameter TotalPlayed(int count = App().preferences.GetInt("total_levels_played")) {
+Parameter TotalPlayed(int count = flow::LevelLoader::TotalMainLevelsPlayed()) {
     return {"total_level_played", FirebaseEventsLogger::TotalPlayedLevelData(count)};
 }
 

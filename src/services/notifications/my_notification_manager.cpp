@@ -2,6 +2,7 @@
 
 #include "core/config/constants.h"
 #include "flow/feedback/setting_switch.h"
+#include "flow/levels/level_loader.h"
 #include "services/analytics/firebase_events_logger.h"
 #include "services/analytics/when_analytics_ready.h"
 #include "services/notifications/fcm_notification_manager.h"
@@ -66,7 +67,7 @@ void MyNotificationManager::OnStart() {
 }
 
 bool MyNotificationManager::IsItTimeToAskForNotificationConnset() {
-    return App().preferences.GetInt("total_levels_played") >= core::Constants::NOTIFICATION_CONSENT_LEVEL();
+    return flow::LevelLoader::TotalMainLevelsPlayed() >= core::Constants::NOTIFICATION_CONSENT_LEVEL();
 }
 
 void MyNotificationManager::RequestPermissionAndScheduleNotifications() {

@@ -42,7 +42,8 @@ std::vector<ExcelLevelData> ExcelLevelData::ReadAll(const Sheet& page) {
     page.RequireColumns({"ID", "DIFFICULTY_TIER", "CATEGORY", "TEXT", "ANSWER", "LEVEL_END_INFO"});
     std::vector<ExcelLevelData> rows;
     for (const auto& row : page.Rows()) {
-        rows.push_back({ReadShared(row), row.Number("DIFFICULTY_TIER", 0), row.Text("CTG_UZUN"), row.Text("INFO_UZUN")});
+        rows.push_back(
+            {ReadShared(row), row.Number("DIFFICULTY_TIER", 0), row.Text("CTG_UZUN"), row.Text("INFO_UZUN")});
     }
     return rows;
 }
