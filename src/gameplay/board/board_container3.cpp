@@ -1,0 +1,160 @@
+#include "gameplay/board/board_container3.h"
+
+#include <algorithm>
+
+#include "core/localization/letter_case.h"
+#include "flow/content/level_attributes.h"
+#include "flow/feedback/haptics_controller.h"
+
+namespace quorvex::gameplay {
+namespace {
+
+using core::Letter;
+
+constexpr float kSecondsBetweenWords = 0.2f, kSecondsBetweenCells = 0.05f;
+constexpr float kEntranceBounce = 1.1f;
+constexpr float kLiftScale = 1.11f, kLiftSeconds = 0.35f;
+
+/// Between two parents that lie in the same place.
+void MoveUnder(Node& parent, Node& cell) {
+    const Vec2 place = cell.position;
+    cell.SetParent(parent);
+    cell.position = place;
+}
+
+}  // namespace
+
+void BoardContainer3::LayOut(const flow::LevelAttributes& level) {
+    Category().SetText(level.Category());
+    Category().EnableDisableObj(true);
+
+    std::vector<int> wordStarts;
+    std::vector<Word> words;
+    for (const flow::WordInQuote& word : level.Words()) {
+        wordStarts.push_back(word.FirstLetterIdx());
+        Word& entrances = words.emplace_back();
+        for (const int cell : word.LetterIdxs) {
+            const Letter letter = level.QuoteLetterArray().at(cell);
+            if (letter == Letter::None) continue;
+            entrances.push_back({LetterSockets().at(cell), level.InitialLetterArray().at(cell) == letter});
+        }
+    }
+    Assign(level.QuoteLetterArray(), wordStarts);
+    StartTask(BringIn(std::move(words)));
+}
+
+void BoardContainer3::Assign(std::span<const Letter> letters, std::span<const int> wordStarts) {
+    quoteLetterSockets.clear();
+    for (const auto& cell : LetterSockets()) {
+        const Letter letter = letters[cell->Index()];
+        cell->AssignRequiredLetter(letter, std::ranges::count(wordStarts, cell->Index()) > 0);
+        if (letter != Letter::None) quoteLetterSockets.push_back(cell);
+    }
+}
+
+Task<> BoardContainer3::BringIn(std::vector<Word> words) {
+    for (Word& word : words) {
+        StartTask(BringInWord(std::move(word)));
+        co_await WaitForSeconds(kSecondsBetweenWords);
+    }
+}
+
+Task<> BoardContainer3::BringInWord(Word word) {
+    for (const auto& [cell, given] : word) {
+        // A quick player may have typed into the cell, or opened it, already.
+        if (cell->Mode() == SocketMode::Disabled && !cell->SocketRevealed()) {
+            cell->StartTask(given ? cell->OpenWithRequiredLetterAnimated({.bounceScale = kEntranceBounce})
+                                  : cell->InitSocketWithAnimation(kEntranceBounce));
+        }
+        co_await WaitForSeconds(kSecondsBetweenCells);
+    }
+}
+
+void BoardContainer3::ShowRevealedLetters(const std::function<bool(Letter)>& isRevealed) const {
+    for (const auto& cell : quoteLetterSockets) {
+        isRevealed(cell->RequiredQuoteLetter()) ? cell->OpenWithRequiredLetter() : cell->EnableSocket();
+    }
+}
+
+void BoardContainer3::ShowTyping(const GuessTyping& typing) const {
+    for (const GuessTyping::Blank& blank : typing.Blanks()) {
+        LetterSocket2& cell = *LetterSockets().at(blank.cell);
+        if (blank.typed == Letter::None) {
+            cell.SetFlashMode(blank.cell == typing.Cursor());
+        } else {
+            cell.ShowTypedLetter(blank.typed);
+        }
+    }
+}
+
+void BoardContainer3::ShowWrongGuess(const GuessTyping& typing) const {
+    for (const GuessTyping::Blank& blank : typing.Blanks()) LetterSockets().at(blank.cell)->ShowMistake();
+}
+
+void BoardContainer3::HiglightWholeSockets(bool on) {
+    if (std::exchange(socketsHighlighted, on) == on) return;
+    lift.Complete();
+    parts.fadedOverlay->SetActive(on);
+    for (const auto& cell : LetterSockets()) cell->HighlightForSelection(on);
+    on ? LiftHiddenSockets() : LowerSockets();
+}
+
+void BoardContainer3::LiftHiddenSockets() {
+    for (const auto& cell : LetterSockets()) {
+        if (cell->IsSelectable()) MoveUnder(*parts.tempSocketParentToHighlight, cell->GetNode());
+    }
+    lift = tween::Scale(*parts.tempSocketParentToHighlight, kLiftScale, kLiftSeconds).SetEase(Ease::OutBack);
+}
+
+void BoardContainer3::LowerSockets() {
+    lift = tween::Scale(*parts.tempSocketParentToHighlight, 1, kLiftSeconds).SetEase(Ease::InBack);
+    lift.OnComplete(*this, [this] {
+        const Node& lifted = *parts.tempSocketParentToHighlight;
+        while (!lifted.Children().empty()) MoveUnder(*parts.socketParent, *lifted.Children().front());
+    });
+}
+
+Task<> BoardContainer3::OpenBoardAnimated(float interval, bool quoteRevealEffect) {
+    const Sockets cells = quoteLetterSockets;
+    HiglightWholeSockets(false);
+    for (const auto& cell : cells) cell->EnableSocket();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        LetterSocket2& cell = *cells[i];
+        cell.SetFlashMode(false);
+        if (quoteRevealEffect) SweepOver(cell, i + 1 < cells.size() ? cells[i + 1].Get() : nullptr, interval);
+        cell.StartTask(cell.OpenWithRequiredLetterAnimated({.force = true}));
+        co_await WaitForSeconds(interval);
+    }
+    parts.quoteRevealEffect->Stop();
+}
+
+void BoardContainer3::SweepOver(const LetterSocket2& cell, const LetterSocket2* next, float seconds) const {
+    if (cell.FirstLetterOfTheWord()) flow::HapticsController::PlayHapticPreset(flow::HapticPreset::Selection);
+
+    const Vec2 pitch = LetterSockets()[1]->GetNode().position - LetterSockets()[0]->GetNode().position;
+    const Vec2 here = cell.GetNode().position;
+    const Vec2 goal = next ? next->GetNode().position - pitch : here + pitch / 2.f;
+    ParticleSystem& sparks = *parts.quoteRevealEffect;
+    KillTweens(sparks.GetNode());
+    sparks.GetNode().position = here - pitch;
+    sparks.SetActive(true);
+    const bool changesRow = goal.y < here.y;
+    changesRow ? sparks.Stop() : sparks.Play();
+    tween::Move(sparks.GetNode(), goal, seconds).SetEase(Ease::Linear);
+}
+
+void BoardContainer3::TestArrangeSocketsBasedOnPositionMode(std::string_view answer,
+                                                            core::TarvelLocalizationLanguages culture) {
+    const std::u32string characters = core::ToCodePoints(answer);
+    std::vector<Letter> letters(LetterSockets().size(), Letter::None);
+    if (characters.size() == letters.size()) {
+        std::ranges::transform(characters, letters.begin(),
+                               [culture](char32_t character) { return core::CharToLetterEnum(character, culture); });
+    } else {
+        LogError("Raw answer Length is not equal to sockets - {0}", letters.size());
+    }
+    Assign(letters, {});
+    for (const auto& cell : quoteLetterSockets) cell->OpenWithRequiredLetter();
+}
+
+}  // namespace quorvex::gameplay

@@ -1,0 +1,29 @@
+#include "scenes/level/level_board.h"
+
+#include "gameplay/board/level_score.h"
+#include "gameplay/board/my_board_controller_main.h"
+#include "scenes/kit/kit.h"
+#include "scenes/level/board_view.h"
+
+namespace quorvex::scenes {
+namespace {
+
+void BuildScore(Node& set) {
+    const auto plate = kit::Picture(set, "LevelScore", "level/money_plate")
+                           .At(anchor::kCenter, level_layout::kScoreCenter)
+                           .Sized({348, 108});
+    kit::Icon(plate, "coin", "icon/coin", 80).At(anchor::kCenter, {-114, 0});
+    const auto text = kit::Text(plate, "scoreText", "", kit::Gilded(62)).At(anchor::kCenter, {34, 2}).Sized({216, 92});
+    plate.GetNode().Add<gameplay::LevelScore>({.scoreText = text});
+}
+
+}  // namespace
+
+void BuildBoardAndScore(LevelScene& scene) {
+    const auto board = BuildBoardView(scene.set).At(anchor::kCenter, level_layout::kBoardCenter);
+    scene.parts.boardController =
+        scene.set.AddChild("MyBoardController_Main").Add<gameplay::MyBoardController_Main>({.boardContainer = board});
+    BuildScore(scene.set);
+}
+
+}  // namespace quorvex::scenes
