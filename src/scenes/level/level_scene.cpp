@@ -1,6 +1,7 @@
 #include "scenes/level/level_scene.h"
 
 #include "gameplay/level/main_level_controller.h"
+#include "scenes/level/level_board.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -34,6 +35,7 @@ void BuildMainLevel(Node& root) {
     // The theatre.
 
     // The board and the score.
+    BuildBoardAndScore(scene);
 
     // The wheel and the cards that show a move.
 
