@@ -11,7 +11,8 @@
 namespace quorvex::services {
 namespace {
 
-constexpr flow::SettingSwitch kNotificationStatus{"com.tarvel.notificationStatus"};
+constexpr std::string_view NotificationStatusKey = "com.tarvel.notificationStatus";
+constexpr flow::SettingSwitch kNotificationStatus{NotificationStatusKey};
 constexpr const char* kLeagueChannel = "League";
 constexpr auto kReminderTime = 13h;
 

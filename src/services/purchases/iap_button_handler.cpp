@@ -6,7 +6,7 @@
 namespace quorvex::services {
 namespace {
 
-constexpr std::string_view kUninitializedPriceString = "---";
+constexpr std::string_view UNINITIALIZED_PRICE_STRING = "---";
 
 struct ButtonEvents {
     Event<> purchaseTapped, restoreTapped;
@@ -25,7 +25,7 @@ void IAPButtonHandler::OnCreate() {
     iapButton = GetNode().Get<Button>();
     iapButton->SetInteractable(false);
     iapButton->onClick.Subscribe(*this, &IAPButtonHandler::OnClick);
-    SetLocalizedPriceString(kUninitializedPriceString);
+    SetLocalizedPriceString(UNINITIALIZED_PRICE_STRING);
 
     if (const platform::Store* store = IAPManager::StoreController()) {
         OnStoreReady(*store);
