@@ -11,6 +11,8 @@
 #include "services/analytics/adjust_controller.h"
 #include "services/analytics/firebase_events_logger.h"
 #include "services/notifications/my_notification_manager.h"
+#include "services/purchases/iap_manager.h"
+#include "services/purchases/my_iap_manager.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -26,6 +28,8 @@ void AddManagers(Node& managers) {
     managers.AddChild("MyAdManager").Add<services::MyAdManager>(services::AdManagerSettings::Load());
     BuildConsentManager(managers.Stretch());
     managers.AddChild("MyNotificationManager").Add<services::MyNotificationManager>();
+    managers.AddChild("IAPManager").Add<services::IAPManager>(services::IAPCatalogItems::Load());
+    managers.AddChild("MyIAPManager").Add<services::MyIAPManager>();
 }
 
 }  // namespace
