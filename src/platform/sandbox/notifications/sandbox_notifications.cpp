@@ -68,10 +68,10 @@ Task<> SandboxNotifications::Ask() {
     } else {
         Service<SandboxPresenter>().ShowDialog(
             {.name = "SandboxNotificationPermission",
-             .title = "Notifications",
+             .title = "REMINDERS",
              .text = "Allow Quorvex to send you reminders?\n\nThis is a stand-in: they only go to the log.",
              .confirmCaption = "ALLOW",
-             .closeCaption = "DON'T ALLOW"},
+             .closeCaption = "DENY"},
             answer);
     }
     state.allowed = co_await answer;

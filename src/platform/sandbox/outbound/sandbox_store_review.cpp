@@ -26,7 +26,7 @@ Task<ReviewError> SandboxStoreReview::Launch() {
 
     const Promise<bool> closed;
     Service<SandboxPresenter>().ShowDialog({.name = "SandboxReview",
-                                            .title = "Review",
+                                            .title = "REVIEW",
                                             .text = "The store would ask for your review here.\n\n"
                                                     "This is a stand-in: nothing is sent.",
                                             .closeCaption = "CLOSE"},

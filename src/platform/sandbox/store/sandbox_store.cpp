@@ -92,7 +92,7 @@ Task<std::optional<PurchaseFailure>> SandboxStore::TakePayment(std::string produ
     const Promise<bool> confirmed;
     Service<SandboxPresenter>().ShowDialog(
         {.name = "SandboxPurchase",
-         .title = "Store",
+         .title = "STORE",
          .text = fmt::format("{}\n{} {:.2f}\n\nThis is a stand-in for the store: no money moves.", offer.title,
                              offer.product.isoCurrencyCode, offer.product.localizedPrice),
          .confirmCaption = "BUY",
