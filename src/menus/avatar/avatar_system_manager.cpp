@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/extensions/text_parsing.h"
+#include "core/player/player_identity_data.h"
 #include "menus/streak/streak_system_controller.h"
 #include "platform/json_text.h"
 
@@ -101,6 +102,7 @@ AvatarSystemManager::AvatarData AvatarSystemManager::ParseAvatarDataFromURL(std:
 }
 
 std::string AvatarSystemManager::AvatarURL() {
+    if (!IsInstanceAlive()) return "0_0_0";
     return GenerateAvatarData(CurrentAvatarIndex(), CurrentColorIndex(), CurrentFrameIndex());
 }
 
@@ -109,6 +111,13 @@ void AvatarSystemManager::SetAvatarURL(std::string_view text) {
     if (!data.valid || data.avatarIndex == CurrentAvatarIndex()) return;
     App().preferences.SetInt(CURRENT_AVATAR_SAVE_DATA_KEY, data.avatarIndex);
     OnAvatarUpdateEvent().Raise();
+}
+
+void AvatarSystemManager::OnInstanceCreate() {
+    core::PlayerIdentityData::SetAvatarSource([] {
+        return core::PlayerIdentityData::Avatar{CurrentAvatarIndex(), CurrentColorIndex(), CurrentFrameIndex(),
+                                                AvatarURL()};
+    });
 }
 
 }  // namespace quorvex::menus

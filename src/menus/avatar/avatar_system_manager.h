@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "core/runtime/singleton_behaviour.h"
 #include "menus/avatar/avatar_frame_color.h"
 
 namespace quorvex::menus {
 
 /// The portraits and frames of data/avatars.json, and the local player's avatar: a chosen portrait in the frame that
-/// the streak has earned. It needs no scene. Other players' numbers may be anything, so one that is out of range gives
-/// the first portrait or frame.
-class AvatarSystemManager {
+/// the streak has earned. The pictures need no instance. Other players' numbers may be anything, so one that is out of
+/// range gives the first portrait or frame.
+class AvatarSystemManager final : public core::SingletonBehaviour<AvatarSystemManager> {
 public:
     using AvatarFrameColorType = menus::AvatarFrameColorType;
 
@@ -24,6 +24,8 @@ public:
     };
 
     static constexpr std::string_view CURRENT_AVATAR_SAVE_DATA_KEY = "current_avatar";
+
+    AvatarSystemManager() : SingletonBehaviour({.duplicateDestroysNode = true}) {}
 
     static const std::vector<const Sprite*>& AvatarSprites();
     static const Sprite* GetAvatarSpriteByIdx(int index);
@@ -48,9 +50,13 @@ public:
     /// A text of fewer than three parts is not valid. Throws std::invalid_argument for a part that is no number.
     static AvatarData ParseAvatarDataFromURL(std::string_view text);
 
+    /// "0_0_0" while there is no instance.
     static std::string AvatarURL();
     /// Takes over the portrait only. Throws as ParseAvatarDataFromURL does.
     static void SetAvatarURL(std::string_view text);
+
+private:
+    void OnInstanceCreate() override;
 };
 
 }  // namespace quorvex::menus

@@ -1,5 +1,6 @@
 #include "scenes/menu/main_menu_scene.h"
 
+#include "menus/avatar/avatar_system_manager.h"
 #include "menus/streak/streak_system_controller.h"
 #include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
@@ -16,6 +17,7 @@ void BuildMainMenu(Node& root) {
     Node& menu = kit::Layer(root, "Menu", kit::order::kMenu);
     BuildHomePage(kit::Group(menu, "HomePage"));
     menu.Add<menus::StreakSystemController>({});
+    root.AddChild("AvatarSystemManager").Add<menus::AvatarSystemManager>();
     BuildHud(root);
 }
 
