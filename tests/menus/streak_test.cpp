@@ -51,7 +51,7 @@ TEST(StreakLadder, IsRefusedWhenItIsEmptyMisnumberedOrMisspelt) {
 }
 
 TEST_F(StreakTest, ALossFallsToTheFootOfItsBandAndAStrayNumberCountsAsTheNearestPoint) {
-    for (const auto [from, to] : {std::pair{10, 1}, {11, 10}, {100, 90}, {500, 90}, {-3, 1}}) {
+    for (const auto& [from, to] : {std::pair{10, 1}, {11, 10}, {100, 90}, {500, 90}, {-3, 1}}) {
         EXPECT_EQ(AfterLossOn(from), to) << from;
     }
     EXPECT_EQ(Streak::GetStreakPointByIndex(0), nullptr);

@@ -13,7 +13,10 @@ namespace {
 using namespace level_ui;
 
 constexpr Vec2 kPillSize{244, 88};
+constexpr Edges kDigitMargins{.left = 70, .right = 18}, kDigitMarginsWithPlus{.left = 70, .right = 76};
 constexpr float kStripHeight = 220;
+/// Below the theme's limit, so that six digits of gems and days of unlimited lives still fit their pill.
+constexpr float kSmallestDigits = 22;
 /// In the strip, from its top left corner.
 constexpr Vec2 kFirstPill{186, -92}, kPillPitch{295.5f, 0}, kBurgerPlace{102, -146};
 
@@ -40,10 +43,12 @@ Node& TopStrip(Node& layer) {
 Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::string_view icon, kit::Plus plus) {
     Node& node = parent.AddChild(std::move(name)).Sized(kPillSize);
     const auto button = kit::TouchArea(node, std::move(buttonName), kPillSize);
-    button->touchPadding.left = 44;  // The icon's overhang.
+    button->touchPadding.left = 36;  // The icon's overhang.
     button->settings.colorAnim = false;
     const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, kPillSize);
-    counter.label.Named("currencyText");
+    counter.icon.At(anchor::kLeft, {16, 0});
+    counter.label.Named("currencyText").Stretch(plus == kit::Plus::With ? kDigitMarginsWithPlus : kDigitMargins);
+    counter.label->style.minSize = kSmallestDigits;
     return {node, button, counter};
 }
 
@@ -54,8 +59,8 @@ Node& Sparkles(const Pill& pill) {
 IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
     const Pill pill = BuildPill(strip, "lifeIndicator", "lifeButton", "icon/heart", kit::Plus::Without);
     const auto inPill = [&](std::string name, const kit::Words& words, Color color) {
-        return kit::Text(pill.counter.node, std::move(name), words, kit::Plain().Colored(color))
-            .Stretch({.left = 64, .right = 18});
+        const kit::Style style{pill.counter.label->style};
+        return kit::Text(pill.counter.node, std::move(name), words, style.Colored(color)).Stretch(kDigitMargins);
     };
     const auto timerText = pill.counter.label.Named("timerText");
     const auto unlimitedText = inPill("unlimitedLifeTimer", "", kit::kPaleGold);

@@ -1,5 +1,6 @@
 #include "scenes/menu/home_page.h"
 
+#include "scenes/hud/avatar_shortcut_button.h"
 #include "scenes/kit/kit.h"
 
 namespace quorvex::scenes {
@@ -24,6 +25,7 @@ kit::ButtonPiece BuildPlayButton(Node& page) {
 void BuildHomePage(Node& page) {
     BuildScenery(page);
     BuildPlayButton(page);
+    BuildAvatarShortcut(page).At(anchor::kBottomLeft, {116, 316});
 }
 
 }  // namespace quorvex::scenes
