@@ -3,6 +3,7 @@
 
 #include "core/player/player_data.h"
 #include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
 #include "scenarios/scenario.h"
 #include "scenes/consent/consent_screens.h"
 #include "services/ads/app_open_ad_manager.h"
@@ -69,8 +70,10 @@ protected:
 };
 
 TEST_F(AdsScenario, InterstitialsKeepTheirCapWhichAPaidRewardRestarts) {
-    Write("remote_config.json", R"({"FIRST_INTERSTITIAL_LEVEL_AND": 0})");
     StartWithAds();
+    flow::LevelLoader::SetTotalMainLevelsPlayed(4);
+    EXPECT_FALSE(GetsInterstitial());
+    flow::LevelLoader::SetTotalMainLevelsPlayed(5);
     EXPECT_TRUE(GetsInterstitial());
     PassGameTime(118);
     EXPECT_FALSE(GetsInterstitial());

@@ -5,6 +5,8 @@
 #include "core/player/player_data.h"
 #include "core/ui/top_banner.h"
 #include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "flow/levels/level_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/analytics/firebase_events_logger.h"
@@ -150,6 +152,7 @@ void MyAdManager::OnGameStateExit(GameStates, GameStates toState, const flow::Tr
 }
 
 bool MyAdManager::TimeToShowInterstitial() {
+    if (flow::LevelLoader::TotalMainLevelsPlayed() < Constants::FIRST_INTERSTITIAL_LEVEL_AND()) return false;
     const double waited = App().clock.GameTime() - Slot<InterstitialCap>().lastInterstitialShownTime;
     return waited > Constants::INTERSTITIAL_CAP_IN_SECONDS();
 }
@@ -192,7 +195,8 @@ void MyAdManager::EnableSafeResume() {
 }
 
 std::string MyAdManager::CurrentLevelIDString() {
-    return "_";
+    const flow::LevelAttributes* level = flow::LevelManager::Instance().CurrentLevel();
+    return level ? level->LevelID() : "_";
 }
 
 }  // namespace quorvex::services
