@@ -4,7 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "core/player/player_data.h"
+#include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/hud.h"
+
 namespace quorvex::menus {
+namespace {
+
+using BoosterType = core::Booster::BoosterType;
+
+void GiveBooster(BoosterType type) {
+    core::PlayerData::OwnedBoosters().at(type).AddBooster(1);
+}
+
+}  // namespace
 
 StreakPointsSO StreakPointsSO::Parse(std::string_view json) {
     StreakPointsSO ladder;
@@ -27,6 +40,27 @@ bool StreakPointsSO::IsItNewMoneyMultiplier(const StreakPoint& point) const {
 
 bool StreakPointsSO::IsItNewAvatarColor(const StreakPoint& point) const {
     return point.streakPoint >= 2 && point.avatarColor != streakPoints.at(point.streakPoint - 1).avatarColor;
+}
+
+void StreakPointsSO::GiveGem(int amount) {
+    constexpr int kFlyingGems = 5;
+    level_ui::CurrencyAnimator::AnimateGem(amount, amount / kFlyingGems, App().screen.Stage().Center());
+}
+
+void StreakPointsSO::GiveUnlimitedLife(int minutes) {
+    level_ui::Hud::GiveUnlimitedLife(minutes);
+}
+
+void StreakPointsSO::GiveHintBooster() {
+    GiveBooster(BoosterType::Hint);
+}
+
+void StreakPointsSO::GiveTimerBooster() {
+    GiveBooster(BoosterType::Time);
+}
+
+void StreakPointsSO::GiveGuessBooster() {
+    GiveBooster(BoosterType::FreeGuess);
 }
 
 }  // namespace quorvex::menus

@@ -22,6 +22,13 @@ public:
     bool IsItNewMoneyMultiplier(const StreakPoint& point) const;
     bool IsItNewAvatarColor(const StreakPoint& point) const;
 
+    /// Single rewards, for a designer to hand out. Gems fly from the centre of the screen.
+    static void GiveGem(int amount);
+    static void GiveUnlimitedLife(int minutes);
+    static void GiveHintBooster();
+    static void GiveTimerBooster();
+    static void GiveGuessBooster();
+
 private:
     StreakPointsSO() = default;
 
