@@ -40,7 +40,7 @@ TEST_F(BoardView, TypingSurvivesTheEntranceThatItOvertakes) {
     RunFor(2);
     EXPECT_EQ(Shown(), "AX_*?A_");
 
-    const TaskHandle opening = board->StartTask(board->OpenBoardAnimated(0.1f, true));
+    const TaskHandle opening = board->StartTask(board->OpenBoardAnimated(0.1f, false));
     RunFor(1);
     EXPECT_FALSE(opening.IsRunning());
     EXPECT_EQ(Shown(), "AT_SEA_");
@@ -53,7 +53,7 @@ TEST_F(BoardView, OnlyHiddenCellsCanBePickedAndOnlyWhileLifted) {
     board->LayOut(level);
     RunFor(1);
     ASSERT_EQ(Shown(), "A?_??A_");
-    const Vec2 home = board->LetterSockets()[1]->GetNode().WorldPosition();
+    const Rect home = board->LetterSockets()[1]->GetNode().WorldRect();
     Tap(1);
 
     for (const bool on : {true, false, true}) {
@@ -67,7 +67,7 @@ TEST_F(BoardView, OnlyHiddenCellsCanBePickedAndOnlyWhileLifted) {
     Tap(4);
 
     EXPECT_THAT(picked, testing::ElementsAre(3));
-    EXPECT_EQ(board->LetterSockets()[1]->GetNode().WorldPosition(), home);
+    EXPECT_EQ(board->LetterSockets()[1]->GetNode().WorldRect(), home);
 }
 
 TEST_F(BoardView, APassingLightReturnsToRegularButNeverEndsTheFinalOne) {

@@ -13,14 +13,6 @@ using core::Letter;
 
 constexpr float kSecondsBetweenWords = 0.2f, kSecondsBetweenCells = 0.05f;
 constexpr float kEntranceBounce = 1.1f;
-constexpr float kLiftScale = 1.11f, kLiftSeconds = 0.35f;
-
-/// Between two parents that lie in the same place.
-void MoveUnder(Node& parent, Node& cell) {
-    const Vec2 place = cell.position;
-    cell.SetParent(parent);
-    cell.position = place;
-}
 
 }  // namespace
 
@@ -93,25 +85,12 @@ void BoardContainer3::ShowWrongGuess(const GuessTyping& typing) const {
 
 void BoardContainer3::HiglightWholeSockets(bool on) {
     if (std::exchange(socketsHighlighted, on) == on) return;
-    lift.Complete();
     parts.fadedOverlay->SetActive(on);
-    for (const auto& cell : LetterSockets()) cell->HighlightForSelection(on);
-    on ? LiftHiddenSockets() : LowerSockets();
-}
-
-void BoardContainer3::LiftHiddenSockets() {
     for (const auto& cell : LetterSockets()) {
-        if (cell->IsSelectable()) MoveUnder(*parts.tempSocketParentToHighlight, cell->GetNode());
+        cell->GetNode().SetParent(on && cell->IsSelectable() ? *parts.tempSocketParentToHighlight
+                                                             : *parts.socketParent);
+        cell->HighlightForSelection(on);
     }
-    lift = tween::Scale(*parts.tempSocketParentToHighlight, kLiftScale, kLiftSeconds).SetEase(Ease::OutBack);
-}
-
-void BoardContainer3::LowerSockets() {
-    lift = tween::Scale(*parts.tempSocketParentToHighlight, 1, kLiftSeconds).SetEase(Ease::InBack);
-    lift.OnComplete(*this, [this] {
-        const Node& lifted = *parts.tempSocketParentToHighlight;
-        while (!lifted.Children().empty()) MoveUnder(*parts.socketParent, *lifted.Children().front());
-    });
 }
 
 Task<> BoardContainer3::OpenBoardAnimated(float interval, bool quoteRevealEffect) {
@@ -138,7 +117,7 @@ void BoardContainer3::SweepOver(const LetterSocket2& cell, const LetterSocket2* 
     KillTweens(sparks.GetNode());
     sparks.GetNode().position = here - pitch;
     sparks.SetActive(true);
-    const bool changesRow = goal.y < here.y;
+    const bool changesRow = next && flow::board::RowOf(next->Index()) != flow::board::RowOf(cell.Index());
     changesRow ? sparks.Stop() : sparks.Play();
     tween::Move(sparks.GetNode(), goal, seconds).SetEase(Ease::Linear);
 }

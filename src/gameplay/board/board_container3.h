@@ -70,14 +70,11 @@ private:
     void Assign(std::span<const core::Letter> letters, std::span<const int> wordStarts);
     Task<> BringIn(std::vector<Word> words);
     Task<> BringInWord(Word word);
-    void LiftHiddenSockets();
-    void LowerSockets();
     void SweepOver(const LetterSocket2& cell, const LetterSocket2* next, float seconds) const;
 
     Setup parts;
     Sockets quoteLetterSockets;
     bool socketsHighlighted = false;
-    Tween lift;
 };
 
 }  // namespace quorvex::gameplay

@@ -51,13 +51,14 @@ void BoardOutline::Draw(DrawList& list, Rect, const Paint& paint) {
     for (const Vec2 lamp : look.lamps) {
         const float crest = 0.5f + 0.5f * std::cos(Radians(360 * (along - phase)));
         const Color light = Lerp(colors.secondary, colors.primary, crest * crest);
-        const auto draw = [&](const Sprite& sprite, float size) {
+        const auto draw = [&](const Sprite& sprite, float size, Color tone) {
             Paint lit = Colored(paint);
-            lit.color = lit.color * light;
+            lit.color = lit.color * tone;
             list.AddSprite(sprite, Rect::Around(lamp, Vec2{size}), lit);
         };
-        draw(*look.halo, look.haloSize * Lerp(0.6f, 1, crest));
-        draw(*look.bulb, look.bulbSize * Lerp(0.8f, 1, crest));
+        draw(*look.halo, look.haloSize * Lerp(0.6f, 1, crest), light);
+        // A filament burns whiter than the light around it.
+        draw(*look.bulb, look.bulbSize * Lerp(0.5f, 1, crest), Lerp(light, Color{}, Lerp(0.35f, 0.85f, crest)));
         along += step;
     }
 }

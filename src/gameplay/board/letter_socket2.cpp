@@ -9,6 +9,7 @@ using core::Letter;
 
 constexpr float kSwellSeconds = 0.25f, kSettleSeconds = 0.15f;
 constexpr float kFlashSeconds = 0.5f;
+constexpr float kLiftScale = 1.11f, kLiftSeconds = 0.35f;
 constexpr float kShineSeconds = 1.1f, kMistakeSeconds = 0.5f, kWashFadeSeconds = 0.45f;
 constexpr float kTypedScale = 1.15f, kMistakeDegrees = 9;
 
@@ -25,7 +26,7 @@ Tween Flare(Graphic& graphic, float holdSeconds) {
 }  // namespace
 
 void LetterSocket2::OnCreate() {
-    HighlightForSelection(false);
+    parts.boardSocketSelecter->SetEnabled(false);
     Show(socketMode, currentLetter);
 }
 
@@ -87,8 +88,12 @@ void LetterSocket2::ShowMistake() {
 
 void LetterSocket2::HighlightForSelection(bool on) {
     const bool selectable = on && IsSelectable();
+    if (selectable == parts.highlight->IsActive()) return;
     parts.highlight->SetActive(selectable);
     parts.boardSocketSelecter->SetEnabled(selectable);
+    bounce.Kill();
+    bounce = tween::Scale(GetNode(), selectable ? kLiftScale : 1, kLiftSeconds)
+                 .SetEase(selectable ? Ease::OutBack : Ease::InBack);
 }
 
 void LetterSocket2::Show(SocketMode mode, Letter letter) {
@@ -98,6 +103,7 @@ void LetterSocket2::Show(SocketMode mode, Letter letter) {
     parts.tile->SetActive(mode != SocketMode::Disabled);
     parts.tile->sprite = mode == SocketMode::LetterOn && revealed ? parts.revealedSprite : parts.enabledSprite;
     parts.letter->SetActive(letter != Letter::None);
+    parts.letter->style = revealed ? parts.revealedStyle : parts.typedStyle;
     parts.letter->SetText(core::ToString(letter));
     blinking.Stop();
     if (mode == SocketMode::FlashMode) blinking = StartTask(Blink());

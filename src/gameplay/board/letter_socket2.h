@@ -31,9 +31,11 @@ public:
         int index = 0;
         const Sprite *revealedSprite = nullptr, *enabledSprite = nullptr, *cursorSprite = nullptr;
         const Sprite *justOpenedSprite = nullptr, *wrongSprite = nullptr;
+        TextStyle revealedStyle, typedStyle;
         Handle<Image> glow, tile;
         /// Lies between the tile and its letter, and fades away to the tile's own look.
         Handle<Image> wash;
+        /// Inactive at first.
         Handle<Node> highlight;
         Handle<Label> letter;
         Handle<ParticleSystem> openingParticle;

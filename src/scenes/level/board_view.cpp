@@ -36,8 +36,8 @@ BoardOutline& AddOutline(Node& parent) {
         .Add<BoardOutline>({.lamps = LampPlaces(),
                             .bulb = &FindSprite("board/bulb"),
                             .halo = &FindSprite("ui/glow"),
-                            .bulbSize = 54,
-                            .haloSize = 84,
+                            .bulbSize = 46,
+                            .haloSize = 92,
                             .lampsPerWave = 6,
                             .colors = {{{kAmber.WithAlpha(0.3f), kAmber.WithAlpha(0)},
                                         {kLampLight, kAmber.WithAlpha(0.15f)},
@@ -50,6 +50,7 @@ BoardOutline& AddOutline(Node& parent) {
 
 LetterSocket2& AddSocket(Node& parent, int index) {
     Node& cell = parent.AddChild(fmt::format("Socket_{}", index)).At(anchor::kCenter, PlaceOf(index)).Sized(kPitch);
+    const kit::Style ink = kit::Plain(kit::kTile).Colored(kit::kLetterInk);
     return cell.Add<LetterSocket2>({
         .index = index,
         .revealedSprite = &FindSprite("board/tile_open"),
@@ -57,14 +58,13 @@ LetterSocket2& AddSocket(Node& parent, int index) {
         .cursorSprite = &FindSprite("board/tile_selected"),
         .justOpenedSprite = &FindSprite("board/tile_new"),
         .wrongSprite = &FindSprite("board/tile_wrong"),
+        .revealedStyle = ink,
+        .typedStyle = kit::Outlined(54, kit::Violet),
         .glow = kit::Picture(cell, "glow", "board/tile_glow").Hidden(),
         .tile = kit::Picture(cell, "tile", "board/tile_hidden").Hidden(),
         .wash = kit::Picture(cell, "wash", "board/tile_new").Hidden(),
         .highlight = kit::Picture(cell, "highlight", "board/tile_selected").Hidden(),
-        .letter = kit::Text(cell, "letter", "", kit::Plain(kit::kTile).Colored(kit::kLetterInk))
-                      .At(anchor::kCenter, {0, 4})
-                      .Sized({62, 92})
-                      .Hidden(),
+        .letter = kit::Text(cell, "letter", "", ink).At(anchor::kCenter, {0, 4}).Sized({62, 92}).Hidden(),
         .openingParticle = kit::SparkleBurst(cell, "openingParticle", 110).Hidden(),
         .boardSocketSelecter = cell.Add<BoardSocketSelecter>(),
     });
@@ -75,9 +75,9 @@ CategoryTextContoller& AddCategory(Node& parent) {
                            .At(anchor::kCenter, level_layout::kCategoryCenter - level_layout::kBoardCenter)
                            .Sized({620, 96})
                            .Hidden();
-    const auto text = kit::Text(plate, "categoryText", "", kit::Outlined(48, kit::Coral))
-                          .At(anchor::kCenter, {0, 3})
-                          .Sized({410, 76});
+    kit::Style style = kit::Outlined(48, kit::Coral);
+    style.letterSpacing = 0.05f;
+    const auto text = kit::Text(plate, "categoryText", "", style).At(anchor::kCenter, {0, 3}).Sized({410, 76});
     return plate.GetNode().Add<CategoryTextContoller>({.categoryText = text});
 }
 
