@@ -8,7 +8,8 @@
 
 namespace quorvex::gameplay {
 
-/// Conducts one main level. It owns the level's state, hub and bus, and they end with its scene.
+/// Conducts one main level: starts it, dresses each step of a turn, settles bad slots and guesses, plays the
+/// opponents' moves and ends it. It owns the level's state, hub and bus, and they end with its scene.
 class MainLevelController final : public core::SingletonBehaviour<MainLevelController> {
 public:
     explicit MainLevelController(MainLevelParts sceneParts)
@@ -17,17 +18,56 @@ public:
     /// The running level's hub. Throws outside a main level.
     static gameplay::MainLevelEvents& MainLevelEvents() { return Instance()->events; }
 
+    /// For developers. They do nothing unless a level is being played.
+    static void CompleteLevel();
+    static void FailLevel();
+    /// For developers: shows the result of a hidden consonant.
+    void OpenTestLetter();
+
+    /// From the scene's first frame on, unless there was no level to play.
+    bool HasStarted() const { return attributes != nullptr; }
     MainLevelBus& Bus() { return bus; }
     MainLevelLocalData& Level() const { return *level; }
     const flow::MainLevelAttributes& Attributes() const { return *attributes; }
 
 private:
+    void OnInstanceCreate() override;
+    void OnStart() override;
+    void OnApplicationQuit() override;
+
+    void SetEvents();
+    void InitLevel();
+    void FitToScreen() const;
+
+    void HandleNextRound();
+    void HandleSpinPressed(bool lucky);
+    void LeaveWheel();
+    void HandleWheelResultShown(const SlotWheelUnit& slot) const;
+    void HandleWheelResultAction(const SlotWheelUnit& slot);
+    void HandleGuessResult(const GuessCheckResult& result);
+    void HandleWrongGuess(bool secondChance);
+    void HandleTurnPassed() const;
+    void HandleHammerUsed() const;
+    void HideBoosterTutorial() const { bus.ShowBoosterTutorial({}, false, {}); }
+
+    // In main_level_end.cpp.
+    void HandleWin();
+    void HandleFail();
+    /// What a win and a loss share. False when the level has ended already.
+    bool EndLevel(bool won);
+
     MainLevelParts parts;
     const flow::MainLevelAttributes* attributes = nullptr;
     /// Shared with the game flow, which reads the outcome after the scene has gone.
     std::shared_ptr<MainLevelLocalData> level = std::make_shared<MainLevelLocalData>();
     MainLevelBus bus;
     gameplay::MainLevelEvents events{*level, bus};
+
+    bool atWheel = false, ended = false;
+    /// The main levels played before this one.
+    int totalPlayedDataForFirebaseEvent = 0;
+    /// 1 liked, -1 disliked, 0 not rated.
+    int playerLikedTheLevel = 0;
 };
 
 }  // namespace quorvex::gameplay

@@ -8,8 +8,8 @@ constexpr float kOpeningMoveSeconds = 1.5f, kMoveSeconds = 1, kPopSeconds = 0.35
 }  // namespace
 
 void Avatar::SetAvatar(const Look& look, std::string_view contestantName) {
-    view.avatarSpriteRenderer->SetSprite(look.picture);
-    view.frameSprite->SetSprite(look.frame);
+    view.avatarSpriteRenderer->sprite = look.picture;
+    view.frameSprite->sprite = look.frame;
     view.frameEffect->color = look.effectColor;
     view.nameText->SetText(contestantName);
     GetNode().name = fmt::format("{}_Avatar", contestantName);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -26,7 +25,8 @@ public:
     };
 
     struct Look {
-        std::string picture, frame;
+        const Sprite* picture;
+        const Sprite* frame;
         Color effectColor;
     };
 

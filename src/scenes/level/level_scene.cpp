@@ -2,15 +2,18 @@
 
 #include "gameplay/level/main_level_controller.h"
 #include "scenes/level/level_board.h"
+#include "scenes/kit/layers.h"
+#include "scenes/level/theatre.h"
 
 namespace quorvex::scenes {
 namespace {
 
 LevelScene AddLayers(Node& root) {
-    Node& backdrop = root.AddChild().Stretch();
-    Node& set = root.AddChild();
-    Node& wheel = root.AddChild().Stretch();
-    Node& ui = root.AddChild().Stretch();
+    Node& world = kit::Layer(root, "", kit::order::kLevelWorld);
+    Node& backdrop = world.AddChild().Stretch();
+    Node& set = world.AddChild();
+    Node& wheel = world.AddChild().Stretch();
+    Node& ui = kit::Layer(root, "", kit::order::kLevelInterface);
     return {
         .backdrop = backdrop,
         .set = set,
@@ -32,7 +35,7 @@ LevelScene AddLayers(Node& root) {
 void BuildMainLevel(Node& root) {
     LevelScene scene = AddLayers(root);
 
-    // The theatre.
+    BuildTheatre(scene);
 
     // The board and the score.
     BuildBoardAndScore(scene);

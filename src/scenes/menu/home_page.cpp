@@ -1,6 +1,8 @@
 #include "scenes/menu/home_page.h"
 
 #include "scenes/hud/avatar_shortcut_button.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
 #include "scenes/kit/kit.h"
 
 namespace quorvex::scenes {
@@ -24,8 +26,12 @@ kit::ButtonPiece BuildPlayButton(Node& page) {
 
 void BuildHomePage(Node& page) {
     BuildScenery(page);
-    BuildPlayButton(page);
     BuildAvatarShortcut(page).At(anchor::kBottomLeft, {116, 316});
+    BuildPlayButton(page)->onClick.Subscribe(page, [&page] {
+        page.SetActive(false);
+        flow::GameManager::ChangeState(flow::GameStates::MainLevel);
+        flow::LevelLoader::LoadNewMainLevel();
+    });
 }
 
 }  // namespace quorvex::scenes

@@ -1,0 +1,181 @@
+#include "gameplay/level/main_level_controller.h"
+
+#include "core/localization/localization_manager.h"
+#include "core/player/player_data.h"
+#include "core/time/tarvel_timer.h"
+#include "flow/camera/camera_size_fitter.h"
+#include "flow/feedback/audio_manager.h"
+#include "flow/feedback/haptics_controller.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_manager.h"
+#include "gameplay/board/my_board_controller_main.h"
+#include "gameplay/level/tween_accelerate_manager.h"
+#include "gameplay/stage/bg_scene_controller.h"
+#include "gameplay/stage/main_level_world.h"
+#include "level_ui/hud/hud.h"
+#include "services/ads/my_ad_manager.h"
+
+namespace quorvex::gameplay {
+namespace {
+
+using flow::AudioManager;
+using flow::HapticPreset;
+using flow::HapticsController;
+using level_ui::Hud;
+using enum BGSceneController::BG_Modes;
+
+constexpr int kApplauseFrom = 4500, kBigPrizeFrom = 50000;
+constexpr int kTestLetterScore = 1000;
+
+MainLevelController* LevelInPlay() {
+    MainLevelController* controller = MainLevelController::Find();
+    return controller && controller->HasStarted() && controller->Bus().step != TurnStep::Ended ? controller : nullptr;
+}
+
+}  // namespace
+
+void MainLevelController::CompleteLevel() {
+    if (auto* controller = LevelInPlay()) controller->events.WinEvent.Raise();
+}
+
+void MainLevelController::FailLevel() {
+    if (auto* controller = LevelInPlay()) controller->events.FailEvent.Raise();
+}
+
+void MainLevelController::OpenTestLetter() {
+    if (bus.step != TurnStep::ChooseAction) return;
+    const Letter letter = level->GetRandomCorrectUnselectedConsonant(true, App().dice);
+    const auto result = parts.boardController->CheckConsonantInQuote(letter, kTestLetterScore);
+    events.DisplayConsonantCheckResult.Raise(result);
+    StartRoutine(parts.boardController->ShowResultOfSelectedLetters(result));
+}
+
+void MainLevelController::OnInstanceCreate() {
+    App().screen.resized.Subscribe(*this, &MainLevelController::FitToScreen);
+}
+
+// The components subscribed when they were created, so these handlers run after all of theirs.
+void MainLevelController::OnStart() {
+    SetEvents();
+    InitLevel();
+}
+
+void MainLevelController::SetEvents() {
+    events.NextRoundEvent.Subscribe(*this, &MainLevelController::HandleNextRound);
+    events.SpinButtonPressedEvent.Subscribe(*this, &MainLevelController::HandleSpinPressed);
+    events.PlayerSlotWheelDisplayResultEvent.Subscribe(*this, &MainLevelController::HandleWheelResultShown);
+    events.PlayerSlotWheelResultActionEvent.Subscribe(*this, &MainLevelController::HandleWheelResultAction);
+    events.GuessCheckResult.Subscribe(*this, &MainLevelController::HandleGuessResult);
+    events.NextPlayerEvent.Subscribe(*this, &MainLevelController::HandleTurnPassed);
+    events.WinEvent.Subscribe(*this, &MainLevelController::HandleWin);
+    events.FailEvent.Subscribe(*this, &MainLevelController::HandleFail);
+    events.PlayerLikeReactionEvent.Subscribe(*this, [this](bool liked) { playerLikedTheLevel = liked ? 1 : -1; });
+    events.TimeIsUpEvent.Subscribe(*this, AudioManager::PlayLetterFailSound);
+    events.HammerBoosterUsedEvent.Subscribe(*this, &MainLevelController::HandleHammerUsed);
+    events.RegisterSelectedLetterEvent.Subscribe(*this, [this](Letter letter) { level->CacheSelectedLetter(letter); });
+}
+
+void MainLevelController::InitLevel() {
+    FitToScreen();
+    attributes = flow::LevelManager::Instance().CurrentMainLevel();
+    if (!attributes) {
+        LogError("Main level attributes are null");
+        bus.step = TurnStep::Ended;
+        return;
+    }
+
+    level->Init(attributes->QuoteLetterArray(), core::LocalizationManager::LetterPoolForBots(), attributes->Answer());
+    level->InitKeyboardData(core::LanguageSetSO(attributes->Language()).Letters);
+    // The last level may have been left in the middle of a skipped move.
+    TweenAccelerateManager::ResetTimescale();
+    events.MainLevelInitEvent.Raise(*attributes, *level, bus);
+
+    core::TarvelTimer::Instance().StartTimer();
+    Hud::EnableHideSettingsButton(true);
+}
+
+void MainLevelController::FitToScreen() const {
+    parts.cameraSizeFitter->Adjust();
+}
+
+void MainLevelController::HandleNextRound() {
+    TweenAccelerateManager::ResetTimescale();
+    HideBoosterTutorial();
+    // A spin that was saved from a bad slot comes straight here.
+    LeaveWheel();
+}
+
+void MainLevelController::HandleSpinPressed(bool lucky) {
+    atWheel = true;
+    parts.bgSceneController->ChangeBG(lucky ? LuckySlotWheel : Slotwheel);
+    services::MyAdManager::Instance()->HideBanner();
+    Hud::EnableHideSettingsButton(false);
+}
+
+void MainLevelController::LeaveWheel() {
+    if (!std::exchange(atWheel, false)) return;
+    parts.bgSceneController->ChangeBG(Gameplay);
+    services::MyAdManager::Instance()->ShowBanner();
+    Hud::EnableHideSettingsButton(true);
+}
+
+void MainLevelController::HandleWheelResultShown(const SlotWheelUnit& slot) const {
+    if (!slot.IsMoney()) return;
+    parts.mainLevelWorld->EmitMoney(slot.m_money);
+    if (slot.m_money >= kBigPrizeFrom) {
+        AudioManager::PlayStgrWheel_Big_Prize();
+    } else if (slot.m_money >= kApplauseFrom) {
+        AudioManager::PlayApplauseSound(1);
+    }
+    HapticsController::PlayHapticPreset(HapticPreset::Selection);
+}
+
+void MainLevelController::HandleWheelResultAction(const SlotWheelUnit& slot) {
+    LeaveWheel();
+    if (slot.IsMoney()) {
+        return;
+    }
+    if (slot.type == SlotWheelUnitType::BANKRUPT) {
+        level->Player().SetMoney(0);
+        bus.UpdateScoreText(true, level->Player());
+    }
+    events.NextPlayerEvent.Raise();
+}
+
+void MainLevelController::HandleGuessResult(const GuessCheckResult& result) {
+    if (!level->IsPlayersTurn()) {
+        (result.correct ? events.FailEvent : events.NextPlayerEvent).Raise();
+    } else if (result.correct) {
+        events.WinEvent.Raise();
+    } else {
+        HandleWrongGuess(result.secondChanceHintUsed);
+    }
+}
+
+void MainLevelController::HandleWrongGuess(bool secondChance) {
+    AudioManager::PlayLetterFailSound();
+    HapticsController::PlayHapticPreset(HapticPreset::Failure);
+    if (secondChance) {
+        bus.SecondChanceBoosterUsed = false;
+        HideBoosterTutorial();
+    }
+}
+
+void MainLevelController::HandleTurnPassed() const {
+    AudioManager::PlayNextOpponentSound();
+}
+
+void MainLevelController::HandleHammerUsed() const {
+    events.PauseTimerEvent.Raise(false);
+}
+
+void MainLevelController::OnApplicationQuit() {
+    if (flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
+    if (Hud::UnlimitedLife()) return;
+    core::Currency& lives = core::PlayerData::EncryptedDataContainerInstance().Life;
+    lives.SetAmount(lives.Amount() - 1);
+    lives.EqualizeFakeToReal();
+    LogWarning("-1 LIFE FOR QUITTING");
+}
+
+}  // namespace quorvex::gameplay

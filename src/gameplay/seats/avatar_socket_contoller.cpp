@@ -1,0 +1,97 @@
+#include "gameplay/seats/avatar_socket_contoller.h"
+
+#include "core/player/player_identity_data.h"
+#include "flow/levels/level_loader.h"
+#include "gameplay/opponents/bot.h"
+#include "gameplay/opponents/bot_attribute_set.h"
+#include "menus/avatar/avatar_system_manager.h"
+
+namespace quorvex::gameplay {
+namespace {
+
+using menus::AvatarSystemManager;
+
+Avatar::Look LookOf(const Sprite* picture, menus::AvatarFrameColorType frame) {
+    return {picture, AvatarSystemManager::GetFrameSpriteByType(frame), AvatarSystemManager::GetColorFromType(frame)};
+}
+
+}  // namespace
+
+void AvatarSocketContoller::OnCreate() {
+    MainLevelEvents& hub = Events();
+    hub.MainLevelInitEvent.Subscribe(*this, [this] {
+        SeatPlayer();
+        SeatOpponents();
+        PlaceAvatarsOnSockets();
+    });
+    hub.SpinButtonPressedEvent.Subscribe(*this, [this] { ShowBotAvatars(false); });
+    hub.PlayerSlotWheelResultActionEvent.Subscribe(*this, [this] { ShowBotAvatars(true); });
+    hub.NextRoundEvent.Subscribe(*this, [this] { ShowBotAvatars(true); });
+    hub.NextPlayerEvent.Subscribe(*this, &AvatarSocketContoller::HandleNextPlayer);
+    hub.WinEvent.Subscribe(*this, &AvatarSocketContoller::ShowOnlyThePlayer);
+    hub.FailEvent.Subscribe(*this, [this] {
+        ShowOnlyThePlayer();
+        for (const auto& contestant : Level().Contestants()) contestant->Avatar->DarkenEffects();
+    });
+}
+
+void AvatarSocketContoller::SeatPlayer() const {
+    Avatar& avatar = seats.avatarPrefab(GetNode());
+    const Player& player =
+        Level().CreateHumanPlayer(core::PlayerIdentityData::PlayerNameLocal(), avatar, App().clock.UtcNow());
+    avatar.SetAvatar(LookOf(AvatarSystemManager::CurrentAvatarSprite(), AvatarSystemManager::CurrentColorType()),
+                     player.ContestantName);
+}
+
+void AvatarSocketContoller::SeatOpponents() const {
+    Random& dice = App().dice;
+    const flow::MainLevelAttributes& attributes = Attributes();
+    const int count = static_cast<int>(seats.sockets.size()) - 1, played = flow::LevelLoader::TotalMainLevelsPlayed();
+
+    auto set = BotAttributeSet::Load(attributes.Language());
+    const auto tiers = set.GetRandomTiers(count, attributes.DifficultyTier(), played, dice);
+    LogInfo("{0}.tier level- {1} ==> QUOTE: {2}", attributes.DifficultyTier(), attributes.LevelID(),
+            attributes.OriginalText());
+    LogInfo("TotalLevelsPlayed = {0}, selected bots: {1} - {2}", played, NameOf(tiers.front()), NameOf(tiers.back()));
+
+    // An opponent with the player's face would make it hard to tell whose turn it is.
+    if (set.avatarSprites.size() > 1) {
+        std::erase_if(set.avatarSprites, [](const std::string& picture) {
+            return &FindSprite(picture) == AvatarSystemManager::CurrentAvatarSprite();
+        });
+    }
+    dice.Shuffle(set.botNames);
+    dice.Shuffle(set.avatarSprites);
+
+    for (int index = 0; index < count; ++index) {
+        const std::string& name = set.botNames[index % set.botNames.size()];
+        const Sprite& picture = FindSprite(set.avatarSprites[index % set.avatarSprites.size()]);
+        Avatar& avatar = seats.avatarPrefab(GetNode());
+        Level().AddBot(std::make_unique<Bot>(index, name, avatar, tiers[index]));
+        avatar.SetAvatar(LookOf(&picture, AvatarSystemManager::GetRandomColorType()), name);
+    }
+}
+
+void AvatarSocketContoller::PlaceAvatarsOnSockets() const {
+    const auto& contestants = Level().Contestants();
+    for (std::size_t seat = 0; seat < seats.sockets.size(); ++seat) {
+        const Contestant& contestant = *contestants[(Level().CurrentSeat() + seat) % contestants.size()];
+        contestant.Avatar->PlaceAvatarIntoSocket(seats.sockets[seat], seat == 0);
+    }
+}
+
+void AvatarSocketContoller::HandleNextPlayer() const {
+    PlaceAvatarsOnSockets();
+    Events().NextRoundEvent.Raise(Level().CurrentContestant());
+}
+
+void AvatarSocketContoller::ShowBotAvatars(bool on) const {
+    for (const auto& contestant : Level().Contestants()) contestant->Avatar->EnablePanel(on);
+}
+
+void AvatarSocketContoller::ShowOnlyThePlayer() const {
+    ShowBotAvatars(false);
+    Level().Player().Avatar->PlaceAvatarIntoSocket(seats.sockets.front(), true);
+}
+
+}  // namespace quorvex::gameplay
