@@ -1,14 +1,12 @@
 #include <set>
 
 #include "gameplay/level_fixture.h"
-#include "gameplay/opponents/bot_attribute_set.h"
 #include "support/app_test.h"
 
 namespace quorvex::gameplay {
 namespace {
 
 using enum BotDifficicultyTierEnum;
-using core::TarvelLocalizationLanguages;
 using test::SeatedLevel;
 
 class OpponentsTest : public test::AppTest {
@@ -101,12 +99,13 @@ TEST_F(OpponentsTest, TheyConsiderAVowelOnceATurnWhenTheyCanPay) {
 }
 
 TEST_F(OpponentsTest, TiersSuitTheLevelAndThePlayersExperience) {
-    const auto set = BotAttributeSet::Load(TarvelLocalizationLanguages::Turkish);
+    flow::BotAttributeSet set{.Tiers = {Easy, Regular, Difficult}};
     using Pairs = std::set<std::multiset<BotDifficicultyTierEnum>>;
     const auto pairsFor = [&](int difficulty, int played) {
+        const flow::MainLevelAttributes level({}, {.levelID = "m1", .rawAnswer = std::string(52, 'A')}, difficulty);
         Pairs pairs;
         for (int i = 0; i < 500; ++i) {
-            const auto tiers = set.GetRandomTiers(2, difficulty, played, dice);
+            const auto tiers = set.GetRandomTiers(level, played, dice);
             pairs.emplace(tiers.begin(), tiers.end());
         }
         return pairs;
@@ -117,7 +116,8 @@ TEST_F(OpponentsTest, TiersSuitTheLevelAndThePlayersExperience) {
     EXPECT_EQ(pairsFor(2, 10), expected);
     expected.insert(std::multiset{Difficult, Difficult});
     EXPECT_EQ(pairsFor(2, 11), expected);
-    EXPECT_THROW(BotAttributeSet{.Tiers = {Difficult}}.GetRandomTiers(2, 1, 0, dice), std::runtime_error);
+    set.Tiers = {Difficult};
+    EXPECT_THROW(pairsFor(1, 0), std::runtime_error);
 
     Bot::TierOverride() = Difficult;
     EXPECT_EQ(Bot(0, "Olive", nullptr, Easy).Tier(), Difficult);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "gameplay/opponents/bot_decision.h"
 #include "gameplay/opponents/bot_tier_table.h"
 #include "gameplay/state/main_level_local_data.h"
 

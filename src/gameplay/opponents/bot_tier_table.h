@@ -2,9 +2,11 @@
 
 #include <vector>
 
-#include "gameplay/opponents/bot_decision.h"
+#include "flow/content/bot_attribute_set.h"
 
 namespace quorvex::gameplay {
+
+using flow::BotDifficicultyTierEnum;
 
 /// How the opponents of one tier play. Every chance is in percent.
 struct BotTierTable {

@@ -3,7 +3,7 @@
 #include "core/player/player_identity_data.h"
 #include "flow/levels/level_loader.h"
 #include "gameplay/opponents/bot.h"
-#include "gameplay/opponents/bot_attribute_set.h"
+#include "flow/content/bot_attribute_set.h"
 #include "menus/avatar/avatar_system_manager.h"
 
 namespace quorvex::gameplay {
@@ -45,14 +45,8 @@ void AvatarSocketContoller::SeatPlayer() const {
 
 void AvatarSocketContoller::SeatOpponents() const {
     Random& dice = App().dice;
-    const flow::MainLevelAttributes& attributes = Attributes();
-    const int count = static_cast<int>(seats.sockets.size()) - 1, played = flow::LevelLoader::TotalMainLevelsPlayed();
-
-    auto set = BotAttributeSet::Load(attributes.Language());
-    const auto tiers = set.GetRandomTiers(count, attributes.DifficultyTier(), played, dice);
-    LogInfo("{0}.tier level- {1} ==> QUOTE: {2}", attributes.DifficultyTier(), attributes.LevelID(),
-            attributes.OriginalText());
-    LogInfo("TotalLevelsPlayed = {0}, selected bots: {1} - {2}", played, NameOf(tiers.front()), NameOf(tiers.back()));
+    auto set = flow::BotAttributeSet::Of(Attributes());
+    const auto tiers = set.GetRandomTiers(Attributes(), flow::LevelLoader::TotalMainLevelsPlayed(), dice);
 
     // An opponent with the player's face would make it hard to tell whose turn it is.
     if (set.avatarSprites.size() > 1) {
@@ -63,7 +57,7 @@ void AvatarSocketContoller::SeatOpponents() const {
     dice.Shuffle(set.botNames);
     dice.Shuffle(set.avatarSprites);
 
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < std::ssize(tiers); ++index) {
         const std::string& name = set.botNames[index % set.botNames.size()];
         const Sprite& picture = FindSprite(set.avatarSprites[index % set.avatarSprites.size()]);
         Avatar& avatar = seats.avatarPrefab(GetNode());
