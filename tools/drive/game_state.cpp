@@ -1,7 +1,10 @@
 #include "drive/game_state.h"
 
 #include "core/player/player_data.h"
+#include "drive/level_state.h"
 #include "engine/engine.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
 #include "menus/streak/streak_system_controller.h"
 
 namespace quorvex::drive {
@@ -12,13 +15,16 @@ Json ReportState() {
     const LiveCounts live = App().Live();
     const auto& record = core::PlayerData::EncryptedDataContainerInstance();
     return {
+        {"gameState", NameOf(flow::GameManager::CurrentState())},
         {"money", record.Money.Amount()},
         {"gems", record.Gem.Amount()},
         {"lives", record.Life.Amount()},
         {"streak", menus::StreakSystemController::CurrentStreakPointIdx()},
+        {"levelsPlayed", flow::LevelLoader::TotalMainLevelsPlayed()},
         {"faults", App().Faults()},
         {"live",
          {{"nodes", live.nodes}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"listeners", live.listeners}}},
+        {"level", ReportLevel()},
     };
 }
 

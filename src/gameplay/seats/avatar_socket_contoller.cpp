@@ -1,9 +1,9 @@
 #include "gameplay/seats/avatar_socket_contoller.h"
 
 #include "core/player/player_identity_data.h"
+#include "flow/content/bot_attribute_set.h"
 #include "flow/levels/level_loader.h"
 #include "gameplay/opponents/bot.h"
-#include "flow/content/bot_attribute_set.h"
 #include "menus/avatar/avatar_system_manager.h"
 
 namespace quorvex::gameplay {
