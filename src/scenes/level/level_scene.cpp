@@ -1,8 +1,8 @@
 #include "scenes/level/level_scene.h"
 
 #include "gameplay/level/main_level_controller.h"
-#include "scenes/level/level_board.h"
 #include "scenes/kit/layers.h"
+#include "scenes/level/level_board.h"
 #include "scenes/level/theatre.h"
 
 namespace quorvex::scenes {
