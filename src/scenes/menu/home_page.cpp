@@ -1,8 +1,8 @@
 #include "scenes/menu/home_page.h"
 
-#include "scenes/hud/avatar_shortcut_button.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
+#include "scenes/hud/avatar_shortcut_button.h"
 #include "scenes/kit/kit.h"
 
 namespace quorvex::scenes {
