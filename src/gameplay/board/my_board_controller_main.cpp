@@ -35,11 +35,7 @@ void MyBoardController_Main::OnCreate() {
         slotMoney = slot.IsMoney() ? slot.m_money : 0;
         EnableDisableBoard(true);
     });
-    events.GuessButtonPressedEvent.Subscribe(*this, [this] {
-        ClearBoard();
-        typing.emplace(Level().QuoteLetters(), RevealedIn(Level()));
-        ShowTyping();
-    });
+    events.GuessButtonPressedEvent.Subscribe(*this, &MyBoardController_Main::SwitchToTextMode);
     events.KeyboardButtonPressedEvent.Subscribe(*this, &MyBoardController_Main::HandleKeyboardButton);
     events.NextPlayerEvent.Subscribe(*this, [this] {
         ClearBoard();
@@ -78,11 +74,7 @@ void MyBoardController_Main::HandleKeyboardButton(core::LetterObj key, KeyboardM
             Bus().SecondChanceBoosterUsed ? Events().NextRoundEvent.Raise(Level().CurrentContestant())
                                           : Events().NextPlayerEvent.Raise();
             break;
-        case ButtonType::Backspace:
-            if (!typing) break;
-            typing->Delete();
-            ShowTyping();
-            break;
+        case ButtonType::Backspace: DeleteLastBeforeFlashingLetterOnBoardText(); break;
         case ButtonType::Guess:
             if (typing && typing->IsLastLetterSet()) CheckGuessedText();
             break;
@@ -95,9 +87,8 @@ void MyBoardController_Main::HandleLetterKey(Letter letter, KeyboardMode mode) {
         Publish(ConsonantCheckResult{CheckPlayersLetter(letter)}, Events().DisplayConsonantCheckResult);
     } else if (mode == KeyboardMode::VowelInput) {
         BuyVowel(letter);
-    } else if (typing) {
-        typing->Write(letter);
-        ShowTyping();
+    } else {
+        WriteLetterToBoard(letter);
     }
 }
 
@@ -226,6 +217,24 @@ void MyBoardController_Main::EndMove(const CheckResult& result) {
 void MyBoardController_Main::ClearBoard() {
     typing.reset();
     Board().ShowRevealedLetters(RevealedIn(Level()));
+}
+
+void MyBoardController_Main::SwitchToTextMode() {
+    ClearBoard();
+    typing.emplace(Level().QuoteLetters(), RevealedIn(Level()));
+    ShowTyping();
+}
+
+void MyBoardController_Main::WriteLetterToBoard(Letter letter) {
+    if (!typing) return;
+    typing->Write(letter);
+    ShowTyping();
+}
+
+void MyBoardController_Main::DeleteLastBeforeFlashingLetterOnBoardText() {
+    if (!typing) return;
+    typing->Delete();
+    ShowTyping();
 }
 
 void MyBoardController_Main::ShowTyping() const {

@@ -60,6 +60,9 @@ private:
     void EndMove(const CheckResult& result);
 
     void ClearBoard();
+    void SwitchToTextMode();
+    void WriteLetterToBoard(Letter letter);
+    void DeleteLastBeforeFlashingLetterOnBoardText();
     void ShowTyping() const;
     void CheckGuessedText();
 
