@@ -73,11 +73,11 @@ LetterSocket2& AddSocket(Node& parent, int index) {
 CategoryTextContoller& AddCategory(Node& parent) {
     const auto plate = kit::Picture(parent, "CategoryTextContoller", "board/category")
                            .At(anchor::kCenter, level_layout::kCategoryCenter - level_layout::kBoardCenter)
-                           .Sized({620, 96})
+                           .Sized({660, 96})
                            .Hidden();
     kit::Style style = kit::Outlined(48, kit::Coral);
     style.letterSpacing = 0.05f;
-    const auto text = kit::Text(plate, "categoryText", "", style).At(anchor::kCenter, {0, 3}).Sized({410, 76});
+    const auto text = kit::Text(plate, "categoryText", "", style).At(anchor::kCenter, {0, 3}).Sized({424, 76});
     return plate.GetNode().Add<CategoryTextContoller>({.categoryText = text});
 }
 
