@@ -2,6 +2,7 @@
 
 #include "gameplay/level/main_level_controller.h"
 #include "scenes/kit/layers.h"
+#include "scenes/level/controls/level_controls.h"
 #include "scenes/level/level_board.h"
 #include "scenes/level/theatre.h"
 
@@ -43,6 +44,7 @@ void BuildMainLevel(Node& root) {
     // The wheel and the cards that show a move.
 
     // The player's controls and the titles.
+    BuildLevelControls(scene);
 
     root.AddChild("MainLevelController").Add<gameplay::MainLevelController>(std::move(scene.parts));
 }

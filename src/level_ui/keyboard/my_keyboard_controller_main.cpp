@@ -1,0 +1,61 @@
+#include "level_ui/keyboard/my_keyboard_controller_main.h"
+
+#include "core/localization/localization_manager.h"
+
+namespace quorvex::level_ui {
+
+using core::ButtonType;
+using core::KeyboardMode;
+
+void MyKeyboardController_Main::OnCreate() {
+    Events().NextRoundEvent.Subscribe(*this, &MyKeyboardController_Main::LockExhaustedKinds);
+    Events().SecondChanceBoosterUsedEvent.Subscribe(*this, &MyKeyboardController_Main::MentionSecondChance);
+    keyboardManager->ChangeButtonStaticKeyboardModeAction.Subscribe(*this, FitKey);
+    for (const auto& key : keyboardManager->KeyboardButtons()) Bind(*key);
+}
+
+void MyKeyboardController_Main::Bind(KeyboardButtonController& key) {
+    key.acceptsPress = [&key] { return Bus().AcceptsKeys(key.KeyboardMode); };
+    key.OnPressLetterEvent.Subscribe(key, [&key] { Press(key); });
+    if (!key.IsLetter()) return;
+    Events().RegisterSelectedLetterEvent.Subscribe(key, [&key](core::Letter selected) {
+        if (selected == key.LetterObject().letter) key.Lock();
+    });
+}
+
+void MyKeyboardController_Main::SetKeyboardMode(KeyboardMode mode, std::string_view instruction) const {
+    keyboardManager->Show(mode, instruction);
+}
+
+void MyKeyboardController_Main::FitKey(KeyboardMode mode, KeyboardButtonController& key) {
+    // The letters that are given at the start are spent without an event.
+    if (key.IsLetter() && Level().IsSelected(key.LetterObject().letter)) key.Lock();
+    // Going back would throw away a vowel that is paid for already.
+    key.FitMode(mode, !Bus().BuyingVowelWithGem);
+}
+
+void MyKeyboardController_Main::Press(KeyboardButtonController& key) {
+    const bool typing = key.KeyboardMode == KeyboardMode::TextInput;
+    const ButtonType type = key.ButtonType();
+    Events().KeyboardButtonPressedEvent.Raise(key.LetterObject(), key.KeyboardMode, type);
+    if (key.IsLetter() && !typing) Events().RegisterSelectedLetterEvent.Raise(key.LetterObject().letter);
+    if (type == ButtonType::Back) Events().NextRoundEvent.Raise(Level().CurrentContestant());
+    if (!typing || type == ButtonType::Back || type == ButtonType::Pass) key.ActivateLetter(false);
+}
+
+void MyKeyboardController_Main::LockExhaustedKinds() const {
+    if (Bus().NoMoreConsonants) Level().SetAllConsonantsSelected();
+    if (Bus().NoMoreVowels) Level().SetAllVowelsSelected();
+    for (const auto& key : keyboardManager->KeyboardButtons()) {
+        if (key->ButtonType() == ButtonType::Consonant && Bus().NoMoreConsonants) key->Lock();
+        if (key->ButtonType() == ButtonType::Vowel && Bus().NoMoreVowels) key->Lock();
+    }
+}
+
+void MyKeyboardController_Main::MentionSecondChance() const {
+    if (!slider.IsShown()) return;
+    keyboardManager->SetInstructionText(
+        core::LocalizationManager::Text(core::LocalizationContents::BOOSTER_TIMER_DESCRIPTION), true);
+}
+
+}  // namespace quorvex::level_ui

@@ -1,0 +1,98 @@
+#include "scenes/level/controls/keyboard_layout.h"
+
+#include <array>
+
+#include "core/localization/localization_manager.h"
+#include "scenes/kit/kit.h"
+
+namespace quorvex::scenes {
+namespace {
+
+using core::ButtonType;
+using level_ui::KeyboardButtonController;
+
+struct Layout {
+    std::array<std::string_view, 3> rows;
+    float columns = 0;
+    /// The row with a column to spare for Back and Backspace, which never show together.
+    std::size_t editingRow = 0;
+};
+
+constexpr core::PerLanguage<Layout> kLayouts{
+    .english = {{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}, 10, 1},
+    .turkish = {{"ERTYUIOPĞÜ", "ASDFGHJKLŞİ", "ZCVBNMÖÇ"}, 11, 0},
+};
+
+constexpr float kRowPitch = 148, kFirstRowY = 398, kKeyHeight = 136, kPassColumns = 3;
+
+void AddKey(Node& node, KeyboardButtonController::Setup key, Node& keys, float widthShare) {
+    // The gaps between the rows belong to the keys, and no key reaches into its neighbour.
+    key.button->smallestTouchArea = {0, kRowPitch};
+    node.Add<KeyboardButtonController>(std::move(key));
+    node.Add<level_ui::KeyboardButtonSizeFitter>({.referenceRecttransform = keys, .multiplyWidth = widthShare});
+}
+
+KeyboardButtonController::Setup LetterKey(Node& row, core::Letter letter) {
+    const std::string capital = core::ToString(letter);
+    Node& node = row.AddChild("Key_" + capital).Sized({0, kKeyHeight});
+    const auto face = kit::Picture(node, "", "key/cream").Stretch({.left = 1.5f, .right = 1.5f});
+    return {
+        .button = node.Add<core::TarvelButton>({.animationRootTransform = face,
+                                                .colorAnim = false,
+                                                .pressedSprite = &FindSprite("key/pressed"),
+                                                .targetImage = face}),
+        .buttonType = core::IsVowelLetter(letter) ? ButtonType::Vowel : ButtonType::Consonant,
+        .letterObj = core::LetterObj::Of(letter),
+        .containerText = kit::Text(face, "label", capital, kit::Plain(kit::kTile)).Stretch(),
+        .enabledLook = {&FindSprite("key/cream"), kit::kLetterInk, 6},
+        .disabledLook = {&FindSprite("key/sunk"), Color::Hex(0x7A63CC), -3},
+    };
+}
+
+KeyboardButtonController::Setup EditingKey(Node& row, std::string name, ButtonType type, std::string_view icon) {
+    const auto button = kit::PictureButton(row, std::move(name), "key/cream").Hidden();
+    button->settings.targetImage->color = kit::Blue.top;
+    kit::Icon(kit::FaceOf(button), "icon", icon, 84).At(anchor::kCenter, {0, 6});
+    return {.button = button, .buttonType = type};
+}
+
+KeyboardButtonController::Setup PassKey(Node& row) {
+    return {.button = kit::Button(row, "Key_Pass", LocalizationContents::PASS, kit::Coral, {300, 144}),
+            .buttonType = ButtonType::Pass};
+}
+
+void AddKeys(Node& keys) {
+    const auto language = core::LocalizationManager::CurrentLanguage();
+    const Layout& layout = kLayouts[language];
+    const auto add = [&](KeyboardButtonController::Setup key, float columns = 1) {
+        Node& node = key.button->GetNode();
+        AddKey(node, std::move(key), keys, columns / layout.columns);
+    };
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+        Node& row = kit::Row(keys, "", kRowPitch, 0).At(anchor::kBottom, {0, kFirstRowY - kRowPitch * float(i)});
+        for (const core::Letter letter : core::LettersOf(layout.rows.at(i), language)) add(LetterKey(row, letter));
+        if (i == layout.editingRow) {
+            add(EditingKey(row, "Key_Back", ButtonType::Back, "icon/back"));
+            add(EditingKey(row, "Key_Backspace", ButtonType::Backspace, "icon/backspace"));
+        }
+        if (i + 1 == layout.rows.size()) add(PassKey(row), kPassColumns);
+    }
+}
+
+}  // namespace
+
+level_ui::KeyboardManager& BuildKeyboardLayout(Node& panel) {
+    // The ground runs on past the screen's edges, which the overshoot of a slide would otherwise lay bare.
+    const auto ground = kit::Panel(panel, "", {0, 760}).Pivoted(anchor::kTop).At(anchor::kBottom, {0, 566});
+    ground.StretchAcross(-24)->blocksTouches = true;
+    Node& keys = panel.AddChild().Stretch({.left = 12, .right = 12});
+    AddKeys(keys);
+
+    const auto pill = kit::Picture(panel, "", "ui/pill_gold").Sized({780, 116}).Hidden();
+    pill.At(anchor::kBottom, {0, kKeyboardPromptY});
+    const auto prompt = kit::Text(pill, "consonantInstructionText", "", kit::Body()).Stretch({36, 12, 36, 12});
+    prompt->style.lineSpacing = 0.9f;
+    return panel.Add<level_ui::KeyboardManager>({.allLettersPanel = keys, .consonantInstructionText = {pill, prompt}});
+}
+
+}  // namespace quorvex::scenes

@@ -1,0 +1,104 @@
+#include "scenes/level/controls/level_controls.h"
+
+#include "level_ui/bottom/bottom_level_ui.h"
+#include "level_ui/keyboard/my_keyboard_controller_main.h"
+#include "level_ui/level_end/top_level_ui.h"
+#include "level_ui/main_level_ui.h"
+#include "scenes/kit/kit.h"
+#include "scenes/level/controls/keyboard_layout.h"
+#include "scenes/level/controls/level_end_card.h"
+#include "scenes/level/controls/turn_bars.h"
+
+namespace quorvex::scenes {
+namespace {
+
+using namespace level_ui;
+
+Caption Pill(Node& parent, std::string name, Vec2 size, float y, const kit::Style& style) {
+    const auto pill = kit::Picture(parent, "", "ui/pill").Sized(size).At(anchor::kBottom, {0, y}).Hidden();
+    return {pill, kit::Text(pill, std::move(name), "", style).Stretch({.left = 32, .right = 32})};
+}
+
+MyKeyboardController_Main& Keyboard(Node& area) {
+    Node& root = kit::Group(area, "Keyboard");
+    Node& panel = root.AddChild().Stretch();
+    panel.SetActive(false);
+    return root.Add<MyKeyboardController_Main>(
+        {.panel = panel, .hidingDrop = kKeyboardDrop, .keyboardManager = BuildKeyboardLayout(panel)});
+}
+
+BottomDisplayPanel& DisplayPanel(const LevelScene& scene) {
+    Node& root = kit::Group(scene.bottom, "BottomDisplayPanel");
+    Node& top = root.AddChild().At(anchor::kTop, {0, 24});
+    Node& middle = root.AddChild().At(anchor::kCenter, {0, 40});
+    const auto timeUp = kit::Text(middle, "displayMiddleMessageText", "", kit::Gilded(kit::kHero)).Sized({1000, 200});
+    return root.Add<BottomDisplayPanel>({
+        .displayMiddleMessageText = {middle, {timeUp, timeUp}},
+        .displayTopMessageText = {top, Pill(top, "displayTopMessageText", {660, 72}, 0, kit::Body(38))},
+        .levelEndInfo = BuildLevelEndCard(root),
+        .playerDisplayPanel = scene.parts.playerDisplayPanel,
+        .botDisplayPanel = scene.parts.botDisplayPanel,
+        .myKeyboardController = scene.parts.keyboardController,
+    });
+}
+
+void BuildBottomArea(LevelScene& scene) {
+    auto& parts = scene.parts;
+    // The keyboard slides over the strip, and the boosters and the green button lie over the keyboard.
+    Node& root = kit::Group(scene.bottom, "BottomButtonPanel");
+    Node& strip = root.AddChild().Stretch();
+    strip.anchorMax.y = -0.1f;
+    SpinButtonsBar& spinBar = BuildSpinButtonsBar(strip);
+    const Caption description = Pill(root, "bottomDescriptionText", {660, 88}, 68, kit::Plain(kit::kBody));
+    parts.keyboardController = Keyboard(scene.bottom);
+    BoosterBar& boosterBar = BuildBoosterBar(scene.bottom, *spinBar.GetNode().Find("spinButton"));
+    parts.bottomDisplayPanel = DisplayPanel(scene);
+    const auto green = kit::Button(scene.bottom, "checkGuessButton", "", kit::Green, {520, 156}).Hidden();
+    kit::LabelOf(green)->style.size = 64;
+
+    parts.bottomButtonPanel = root.Add<BottomButtonPanel>({
+        .rectTransform = strip,
+        .hidingDrop = level_layout::kBottomHeight,
+        .spinButtonsBar = spinBar,
+        .boosterBar = boosterBar,
+        .bottomDescriptionText = description,
+        .highlightedColor = kit::kGold,
+        .checkGuessButton = green.At(anchor::kBottom, {0, kKeyboardPromptY}),
+        .checkGuessButtonText = kit::LabelOf(green),
+        .continuePosition = {0, kContinueButtonY},
+    });
+    scene.bottom.Add<BottomLevelUI>({
+        .rectTransform = scene.bottom,
+        .hidingDrop = kKeyboardDrop,
+        .myKeyboardController = parts.keyboardController,
+        .bottomButtonPanel = parts.bottomButtonPanel,
+        .bottomDisplayPanel = parts.bottomDisplayPanel,
+        .playerDisplayPanel = parts.playerDisplayPanel,
+        .botDisplayPanel = parts.botDisplayPanel,
+        .spinButtonsBar = spinBar,
+    });
+}
+
+TopLevelUI& TopArea(Node& top) {
+    Node& area = top.AddChild().At(anchor::kTop).Pivoted(anchor::kTop).Sized({0, level_layout::kBannerHeight});
+    area.StretchAcross();
+    const auto outcome = [&](std::string name, std::string_view sprite) {
+        return kit::Icon(area, std::move(name), sprite, 300).At(anchor::kBottomRight, {-190, -150}).Hidden();
+    };
+    return top.Add<TopLevelUI>({
+        .rectTransform = area,
+        .youWonImage = outcome("youWonImage", "picture/level_won"),
+        .youLostImage = outcome("youLostImage", "picture/level_lost"),
+        .confettiParticle = kit::ConfettiRain(top, "confettiParticle").Hidden(),
+    });
+}
+
+}  // namespace
+
+void BuildLevelControls(LevelScene& scene) {
+    BuildBottomArea(scene);
+    scene.parts.topLevelUI = TopArea(scene.top);
+    scene.ui.Add<MainLevelUI>(scene.ui.GetOrAdd<Canvas>());
+}
+
+}  // namespace quorvex::scenes

@@ -1,0 +1,67 @@
+#include "scenes/level/controls/level_end_card.h"
+
+#include "core/localization/localization_manager.h"
+#include "scenes/kit/kit.h"
+
+namespace quorvex::scenes {
+namespace {
+
+/// The titles are lettering rather than running text: each is chosen to fill the card.
+constexpr core::PerLanguage<std::string_view> kWinTitle{"YOU WON!", "KAZANDIN!"}, kLoseTitle{"YOU LOST", "KAYBETTİN"};
+
+constexpr Vec2 kCardSize{1008, 440}, kTitleSize{860, 220};
+constexpr float kRatingY = 92, kStoryBottom = 166;
+
+Node& Title(Node& wipe, std::string name, const core::PerLanguage<std::string_view>& words, const kit::Style& style) {
+    const std::string text(words[core::LocalizationManager::CurrentLanguage()]);
+    return kit::Text(wipe, std::move(name), text, style).Sized(kTitleSize);
+}
+
+ParticleSystem& TitleSparks(Node& titles) {
+    return titles.AddChild().Sized({20, 140}).Add<ParticleSystem>({.sprite = "fx/spark",
+                                                                   .rate = 60,
+                                                                   .lifetime = {0.25f, 0.5f},
+                                                                   .speed = {80, 320},
+                                                                   .size = {30, 70},
+                                                                   .endScale = 0.2f,
+                                                                   .colors = {kit::kGold, kit::kVelvet, kit::kGem},
+                                                                   .capacity = 40});
+}
+
+}  // namespace
+
+level_ui::LevelEndInfo& BuildLevelEndCard(Node& area) {
+    Node& root = kit::Group(area, "LevelEndInfo");
+    const auto card = kit::Card(root, "", kCardSize).At(anchor::kBottom, {0, 400}).Hidden();
+    const auto story =
+        kit::Text(card, "levelEndText", "", kit::OnCream().Wrapped()).Stretch({44, kStoryBottom, 44, 20});
+
+    kit::CardInset(card, "", {kCardSize.x - 48, 136}).At(anchor::kBottom, {0, kRatingY});
+    kit::Text(card, "question", LocalizationContents::LIKE_QUESTION, kit::OnCream(40))
+        .Sized({590, 100})
+        .At(anchor::kBottom, {-160, kRatingY});
+    const auto rating = [&](std::string name, std::string_view icon, const kit::Family& family, float x) {
+        return kit::SquareButton(card, std::move(name), icon, family)
+            .Sized({116, 124})
+            .At(anchor::kBottom, {x, kRatingY - 2});
+    };
+
+    Node& titles = card.GetNode().AddChild("titlesRoot").Sized(kTitleSize).At(anchor::kTop, {0, -140});
+    titles.SetActive(false);
+    Node& wipe = titles.AddChild().Stretch();
+    wipe.Add<Mask>();
+    return root.Add<level_ui::LevelEndInfo>({
+        .panel = card,
+        .hidingDrop = 680,
+        .likeButton = rating("likeButton", "icon/thumbs_up", kit::Green, 250),
+        .dislikeButton = rating("dislikeButton", "icon/thumbs_down", kit::Coral, 394),
+        .levelEndText = story,
+        .titlesRoot = titles,
+        .wipe = wipe,
+        .winTitle = Title(wipe, "winTitle", kWinTitle, kit::Gilded(136)),
+        .loseTitle = Title(wipe, "loseTitle", kLoseTitle, kit::Outlined(136, kit::Coral).Colored(kit::kCoral)),
+        .titleParticle = TitleSparks(titles),
+    });
+}
+
+}  // namespace quorvex::scenes

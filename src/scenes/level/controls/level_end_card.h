@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level_ui/level_end/level_end_info.h"
+
+namespace quorvex::scenes {
+
+/// The height above the bottom edge of the button that goes under the card.
+inline constexpr float kContinueButtonY = 98;
+
+/// The hidden card, over the bottom edge of `area`.
+level_ui::LevelEndInfo& BuildLevelEndCard(Node& area);
+
+}  // namespace quorvex::scenes
