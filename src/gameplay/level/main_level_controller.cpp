@@ -69,10 +69,10 @@ void MainLevelController::SetEvents() {
     events.NextPlayerEvent.Subscribe(*this, &MainLevelController::HandleTurnPassed);
     events.WinEvent.Subscribe(*this, &MainLevelController::HandleWin);
     events.FailEvent.Subscribe(*this, &MainLevelController::HandleFail);
-    events.PlayerLikeReactionEvent.Subscribe(*this, [this](bool liked) { playerLikedTheLevel = liked ? 1 : -1; });
-    events.TimeIsUpEvent.Subscribe(*this, AudioManager::PlayLetterFailSound);
+    events.PlayerLikeReactionEvent.Subscribe(*this, &MainLevelController::HandlePlayerLike);
+    events.TimeIsUpEvent.Subscribe(*this, &MainLevelController::HandleTimeIsUp);
     events.HammerBoosterUsedEvent.Subscribe(*this, &MainLevelController::HandleHammerUsed);
-    events.RegisterSelectedLetterEvent.Subscribe(*this, [this](Letter letter) { level->CacheSelectedLetter(letter); });
+    events.RegisterSelectedLetterEvent.Subscribe(*this, &MainLevelController::HandleSelectedLetter);
 }
 
 void MainLevelController::InitLevel() {
@@ -163,6 +163,10 @@ void MainLevelController::HandleWrongGuess(bool secondChance) {
 
 void MainLevelController::HandleTurnPassed() const {
     AudioManager::PlayNextOpponentSound();
+}
+
+void MainLevelController::HandleTimeIsUp() const {
+    AudioManager::PlayLetterFailSound();
 }
 
 void MainLevelController::HandleHammerUsed() const {

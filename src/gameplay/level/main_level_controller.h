@@ -47,7 +47,11 @@ private:
     void HandleGuessResult(const GuessCheckResult& result);
     void HandleWrongGuess(bool secondChance);
     void HandleTurnPassed() const;
+    void HandleTimeIsUp() const;
+    void HandlePopupPopped(bool open) const;
     void HandleHammerUsed() const;
+    void HandleSelectedLetter(Letter letter) const { level->CacheSelectedLetter(letter); }
+    void HandlePlayerLike(bool liked) { playerLikedTheLevel = liked ? 1 : -1; }
     void HideBoosterTutorial() const { bus.ShowBoosterTutorial({}, false, {}); }
 
     // In main_level_end.cpp.

@@ -13,11 +13,15 @@ void Tell(fmt::format_string<Args...> format, Args&&... args) {
     core::DebugLogPanel::DebugOutput(fmt::format(format, std::forward<Args>(args)...));
 }
 
+void DebugLogMovementPossibility(int roll, int chance, std::string_view outcome) {
+    Tell(" ==> %{} {} %{} {}", roll, roll < chance ? "<" : ">=", chance, outcome);
+}
+
 /// Rolls against a chance in percent, and logs the roll with what came of it.
 bool Roll(Random& dice, int chance, std::string_view ifUnder, std::string_view otherwise) {
     const int roll = dice.Range(0, 100);
     const bool under = roll < chance;
-    Tell(" ==> %{} {} %{} {}", roll, under ? "<" : ">=", chance, under ? ifUnder : otherwise);
+    DebugLogMovementPossibility(roll, chance, under ? ifUnder : otherwise);
     return under;
 }
 
@@ -48,6 +52,10 @@ bool BotMoves::WantsVowel(const Bot& bot, const MainLevelLocalData& level, Rando
     if (bot.CurrentMoney() < bot.BUY_VOWEL_COST()) return false;
     if (table.vowelOnlyAfterConsonants && !level.HiddenConsonantLetters().empty()) return false;
     alreadyBoughtVowel = true;
+    if (table.vowelChance >= 100) {
+        Tell("==> botHasEnoughMoneyToBuyVowel and stillMoreVowelsInQuote, buying vowel");
+        return true;
+    }
     return Roll(dice, table.vowelChance, "botHasEnoughMoneyToBuyVowel and stillVowelsInQuote buying vowel",
                 "botHasEnoughMoneyToBuyVowel and stillVowelsInQuote but not buying vowel");
 }

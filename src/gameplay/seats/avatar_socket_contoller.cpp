@@ -66,11 +66,17 @@ void AvatarSocketContoller::SeatOpponents() const {
     }
 }
 
+std::vector<Handle<Avatar>> AvatarSocketContoller::RearraangeAvatarSocketPairs() {
+    std::vector<Handle<Avatar>> avatars;
+    for (const auto& contestant : Level().Contestants()) avatars.push_back(contestant->Avatar);
+    std::ranges::rotate(avatars, avatars.begin() + Level().CurrentSeat());
+    return avatars;
+}
+
 void AvatarSocketContoller::PlaceAvatarsOnSockets() const {
-    const auto& contestants = Level().Contestants();
-    for (std::size_t seat = 0; seat < seats.sockets.size(); ++seat) {
-        const Contestant& contestant = *contestants[(Level().CurrentSeat() + seat) % contestants.size()];
-        contestant.Avatar->PlaceAvatarIntoSocket(seats.sockets[seat], seat == 0);
+    const auto avatars = RearraangeAvatarSocketPairs();
+    for (std::size_t seat = 0; seat < avatars.size(); ++seat) {
+        avatars[seat]->PlaceAvatarIntoSocket(seats.sockets.at(seat), seat == 0);
     }
 }
 

@@ -27,6 +27,8 @@ private:
 
     void SeatPlayer() const;
     void SeatOpponents() const;
+    /// The avatars in the order of the sockets.
+    static std::vector<Handle<Avatar>> RearraangeAvatarSocketPairs();
     void PlaceAvatarsOnSockets() const;
     void HandleNextPlayer() const;
     void ShowOnlyThePlayer() const;

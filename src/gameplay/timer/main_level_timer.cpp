@@ -31,7 +31,7 @@ void MainLevelTimer::OnCreate() {
     hub.GuessButtonPressedEvent.Subscribe(*this, [this] { ResetTimer(TIME_AMOUNT_PER_ROUND, MakeGuess); });
     hub.GuessBoosterUsedEvent.Subscribe(*this, [this] { ResetTimer(TIME_AMOUNT_PER_ROUND, session); });
     hub.TimeBoosterUsedEvent.Subscribe(*this, &MainLevelTimer::AddTime);
-    hub.PauseTimerEvent.Subscribe(*this, [this](bool on) { timerON = on; });
+    hub.PauseTimerEvent.Subscribe(*this, &MainLevelTimer::OnOffTimer);
     hub.SpinButtonPressedEvent.Subscribe(*this, &MainLevelTimer::Stop);
     hub.WinEvent.Subscribe(*this, &MainLevelTimer::Stop);
     hub.FailEvent.Subscribe(*this, &MainLevelTimer::Stop);

@@ -37,6 +37,7 @@ private:
 
     void ResetTimer(int seconds, TimerSessionType newSession);
     void AddTime(int seconds);
+    void OnOffTimer(bool on) { timerON = on; }
     void Stop();
     void SetText(int seconds);
     void Warn() const;
