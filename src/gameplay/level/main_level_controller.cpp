@@ -3,6 +3,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "core/time/tarvel_timer.h"
+#include "core/ui/top_layer_notch_adjust.h"
 #include "flow/camera/camera_size_fitter.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
@@ -12,7 +13,10 @@
 #include "gameplay/level/tween_accelerate_manager.h"
 #include "gameplay/stage/bg_scene_controller.h"
 #include "gameplay/stage/main_level_world.h"
+#include "level_ui/bottom/bottom_button_panel.h"
 #include "level_ui/hud/hud.h"
+#include "level_ui/keyboard/my_keyboard_controller_main.h"
+#include "level_ui/level_end/top_level_ui.h"
 #include "services/ads/my_ad_manager.h"
 
 namespace quorvex::gameplay {
@@ -95,6 +99,7 @@ void MainLevelController::InitLevel() {
 }
 
 void MainLevelController::FitToScreen() const {
+    parts.topLevelUI->AdjustRect(core::TopLayerNotchAdjust::SafeDistanceFromTopAfterBannerAndNotch());
     parts.cameraSizeFitter->Adjust();
 }
 
@@ -171,6 +176,8 @@ void MainLevelController::HandleTimeIsUp() const {
 
 void MainLevelController::HandleHammerUsed() const {
     events.PauseTimerEvent.Raise(false);
+    parts.bottomButtonPanel->ExtendPanel(false, true, false);
+    parts.keyboardController->EnableKeyboard(false);
 }
 
 void MainLevelController::OnApplicationQuit() {

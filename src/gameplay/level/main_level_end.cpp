@@ -4,6 +4,8 @@
 #include "gameplay/level/main_level_controller.h"
 #include "gameplay/stage/bg_scene_controller.h"
 #include "gameplay/stage/main_level_world.h"
+#include "level_ui/bottom/bottom_button_panel.h"
+#include "level_ui/bottom/bottom_display_panel.h"
 #include "level_ui/hud/hud.h"
 
 namespace quorvex::gameplay {
@@ -43,6 +45,9 @@ bool MainLevelController::EndLevel(bool won) {
     flow::LevelLoader::MarkPlayedLastUnlockedLevel(attributes, !won);
     level->levelEndWinState = won;
 
+    parts.bottomDisplayPanel->EnableLevelEndInfo(attributes->LevelEndInfo(), won);
+    parts.bottomButtonPanel->EnableDisablePanel(false);
+    parts.bottomButtonPanel->EnableBoosterBar(false);
     level_ui::Hud::EnableHideSettingsButton(false);
     return true;
 }
