@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
+#include "menus/popups/pop_up_group.h"
 #include "menus/streak/streak_system_controller.h"
 
 namespace quorvex::drive {
@@ -21,6 +22,7 @@ Json ReportState() {
         {"lives", record.Life.Amount()},
         {"streak", menus::StreakSystemController::CurrentStreakPointIdx()},
         {"levelsPlayed", flow::LevelLoader::TotalMainLevelsPlayed()},
+        {"popups", menus::PopUpGroup::OpenPopups()},
         {"faults", App().Faults()},
         {"live",
          {{"nodes", live.nodes}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"listeners", live.listeners}}},

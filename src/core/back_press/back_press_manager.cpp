@@ -26,6 +26,10 @@ void BackPressManager::PopDesiredItemIfPossible(const IBackPressable& backPressa
     if (!backPressStack.empty() && backPressStack.back() == &backPressable) backPressStack.pop_back();
 }
 
+void BackPressManager::RemoveFromBackPressStack(const IBackPressable& backPressable) {
+    std::erase(backPressStack, &backPressable);
+}
+
 void BackPressManager::AddManipulator(const BackPressManipulator& manipulator) {
     backPressManipulators.emplace_back(manipulator);
 }

@@ -23,6 +23,8 @@ public:
     void AddToBackPressStack(IBackPressable& backPressable);
     /// Only when it is on top.
     void PopDesiredItemIfPossible(const IBackPressable& backPressable);
+    /// Wherever it lies, for a panel that can close underneath another.
+    void RemoveFromBackPressStack(const IBackPressable& backPressable);
 
     /// Each addition takes its own removal, except that removing a super manipulator removes all.
     void AddManipulator(const BackPressManipulator& manipulator);

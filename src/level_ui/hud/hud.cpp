@@ -2,7 +2,9 @@
 
 #include "core/player/player_data.h"
 #include "flow/feedback/audio_manager.h"
+#include "flow/game_manager.h"
 #include "level_ui/hud/life_indicator.h"
+#include "menus/popups/pop_up_group.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -27,10 +29,12 @@ void OnPressBurgerMenu() {
 
 void OnPressLife() {
     AudioManager::PlayGenericButtonSound();
+    menus::PopUpGroup::ShowNotEnoughLifePopup().Raise(false);
 }
 
 void OnPressGemOrMoney() {
     AudioManager::PlayGenericButtonSound();
+    if (IsLevel(flow::GameManager::CurrentState())) menus::PopUpGroup::ShowInGameShop().Raise();
 }
 
 void OnMoneyChanged(int oldAmount, int newAmount) {

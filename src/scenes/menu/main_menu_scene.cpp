@@ -6,6 +6,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/managers.h"
 #include "scenes/menu/home_page.h"
+#include "scenes/popups/popup_layer.h"
 
 namespace quorvex::scenes {
 
@@ -19,6 +20,7 @@ void BuildMainMenu(Node& root) {
     menu.Add<menus::StreakSystemController>({});
     root.AddChild("AvatarSystemManager").Add<menus::AvatarSystemManager>();
     BuildHud(root);
+    BuildPopups(root);
 }
 
 }  // namespace quorvex::scenes

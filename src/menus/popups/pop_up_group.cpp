@@ -1,0 +1,132 @@
+#include "menus/popups/pop_up_group.h"
+
+#include "flow/feedback/audio_manager.h"
+#include "flow/game_manager.h"
+#include "menus/popups/common_warning_popup.h"
+#include "menus/popups/pop_up.h"
+
+namespace quorvex::menus {
+namespace {
+
+constexpr float kSeconds = IPopUp::kSeconds;
+constexpr float kDarkColorAlpha = 0.85f, kImageAlpha = 0.8f;
+constexpr Vec2 kGemIndicatorSlide{-500, 0};
+
+void OnPressGemIndicator() {
+    flow::AudioManager::PlayGenericButtonSound();
+    if (IsLevel(flow::GameManager::CurrentState())) PopUpGroup::ShowInGameShop().Raise();
+}
+
+}  // namespace
+
+// Read off the screen itself, so that the two cannot disagree.
+bool PopUpGroup::PopUpPageON() {
+    const PopUpGroup* group = Find();
+    return group && (group->parts.bgButtonSprite->GetNode().IsActive() || group->parts.commonWarningPopup->IsModal());
+}
+
+std::vector<std::string> PopUpGroup::OpenPopups() {
+    std::vector<std::string> names;
+    if (const PopUpGroup* group = Find()) {
+        for (const auto& popup : group->popupStack) names.push_back(popup->GetNode().name);
+    }
+    return names;
+}
+
+void PopUpGroup::CloseLastPopup() {
+    const PopUpGroup* group = Find();
+    if (group && !group->popupStack.empty()) group->popupStack.back()->Close();
+}
+
+void PopUpGroup::OnInstanceCreate() {
+    EnlistIntoStateHandlers();
+    for (const auto& popup : parts.popups->GetAllInChildren<IPopUp>()) {
+        popup->group = this;
+        popup->OnAwake();
+    }
+    parts.bgButtonSprite->onClick.Subscribe(*this, CloseLastPopup);
+    parts.gemIndicatorButton->onClick.Subscribe(*this, OnPressGemIndicator);
+
+    CommonWarningPopup& box = *parts.commonWarningPopup;
+    ShowCommonWarning().Subscribe(box, &CommonWarningPopup::Popup);
+    ShowCommonMessage().Subscribe(box, &CommonWarningPopup::ShowMessage);
+    ShowCommonPermanentMessage().Subscribe(box, &CommonWarningPopup::ShowPermanentMessage);
+    box.dismissed.Subscribe(*this, &PopUpGroup::AnnounceIfClear);
+}
+
+void PopUpGroup::OnGameStateExit(flow::GameStates fromState, flow::GameStates, const flow::TransitionInfoPtr&) {
+    if (!IsLevel(fromState)) return;
+    for (const auto& popup : std::vector(popupStack.rbegin(), popupStack.rend())) {
+        if (popup->manner.belongsToLevel) popup->Close();
+    }
+}
+
+void PopUpGroup::Push(IPopUp& popup) {
+    popupStack.emplace_back(popup);
+    popup.GetNode().BringToFront();
+    FadeInBehind(popup, popup.manner.floorObject);
+    PopupPopped().Raise(true);
+}
+
+void PopUpGroup::Remove(const IPopUp& popup) {
+    std::erase(popupStack, &popup);
+
+    KillTweens(*parts.inputBlocker);
+    parts.inputBlocker->SetActive(true);
+    tween::Call(*parts.inputBlocker, kSeconds, [this] { parts.inputBlocker->SetActive(false); });
+
+    if (!popupStack.empty()) {
+        FadeInBehind(*popupStack.back(), false);
+        return;
+    }
+    ShowGemIndicator(false);
+    Fade(0, 0).OnComplete(*this, [this] {
+        parts.bgButtonSprite->SetActive(false);
+        AnnounceIfClear();
+    });
+}
+
+void PopUpGroup::FadeInBehind(const IPopUp& top, bool floorObjectOn) {
+    Node& background = parts.bgButtonSprite->GetNode();
+    background.BringToFront();
+    background.SetSiblingIndex(top.GetNode().SiblingIndex());
+    background.SetActive(true);
+    parts.bgFloorObject->SetActive(floorObjectOn);
+    switch (top.manner.popupBgType) {
+        case IPopUp::PopupBgType::None: Fade(0, 0); break;
+        case IPopUp::PopupBgType::DarkColor: Fade(kDarkColorAlpha, 0); break;
+        case IPopUp::PopupBgType::Image: Fade(kImageAlpha, 1); break;
+    }
+    ShowGemIndicator(top.manner.gemCounter);
+}
+
+// Killing a fade-out also cancels the hiding at its end.
+Tween PopUpGroup::Fade(float faderAlpha, float graphicsAlpha) {
+    KillTweens(*parts.bgGraphics);
+    KillTweens(*parts.bgFaderImage);
+    tween::Fade(*parts.bgGraphics, graphicsAlpha, kSeconds);
+    return tween::Fade(*parts.bgFaderImage, faderAlpha, kSeconds);
+}
+
+void PopUpGroup::AnnounceIfClear() {
+    if (!PopUpPageON()) PopupPopped().Raise(false);
+}
+
+void PopUpGroup::ShowGemIndicator(bool on) {
+    if (std::exchange(gemIndicatorOn, on) == on) return;
+    Node& counter = *parts.gemIndicator;
+    if (!firstGemIndicatorLocalPosition) firstGemIndicatorLocalPosition = counter.position;
+    const Vec2 home = *firstGemIndicatorLocalPosition, away = home + kGemIndicatorSlide;
+    KillTweens(counter);
+    if (on) {
+        counter.position = away;
+        counter.SetActive(true);
+        tween::Move(counter, home, kSeconds).SetDelay(kSeconds).SetEase(Ease::OutBack);
+    } else {
+        tween::Move(counter, away, kSeconds).SetEase(Ease::InBack).OnComplete(counter, [&counter] {
+            counter.SetActive(false);
+        });
+    }
+}
+
+}  // namespace quorvex::menus
