@@ -51,7 +51,7 @@ KeyboardButtonController::Setup LetterKey(Node& row, core::Letter letter) {
 
 KeyboardButtonController::Setup EditingKey(Node& row, std::string name, ButtonType type, std::string_view icon) {
     const auto button = kit::PictureButton(row, std::move(name), "key/cream").Hidden();
-    button->settings.targetImage->color = kit::Blue.top;
+    button->settings.targetImage->color = kit::kLilac;
     kit::Icon(kit::FaceOf(button), "icon", icon, 84).At(anchor::kCenter, {0, 6});
     return {.button = button, .buttonType = type};
 }

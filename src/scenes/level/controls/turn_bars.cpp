@@ -34,7 +34,7 @@ Node& LuckySparkles(Node& bar) {
 level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view icon, float trayX, float keyboardX = 0) {
     const Vec2 place = FromBottom(trayX, 1810);
     Node& card = bar.AddChild().At(anchor::kBottom, place).Sized({172, 156});
-    const auto outline = kit::Picture(card, "", "ui/rounded").Stretch(Edges::All(-10)).Colored(kit::kGold).Hidden();
+    const auto outline = kit::Picture(card, "", "ui/rounded").Stretch({-9, 1, -9, -9}).Colored(kit::kGold).Hidden();
     kit::Glow(outline, Vec2{340}, 1);
     const auto button = kit::PictureButton(card, std::move(name), "level/booster_card");
     kit::Icon(kit::FaceOf(button), "icon", icon, 115).At(anchor::kCenter, {0, 11});
