@@ -3,6 +3,7 @@
 #include "core/localization/localization_manager.h"
 #include "level_ui/bottom/vowel_offer.h"
 #include "level_ui/keyboard/my_keyboard_controller_main.h"
+#include "menus/popups/pop_up_group.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -88,7 +89,11 @@ void BottomLevelUI::AskForGuess() const {
 void BottomLevelUI::SellVowel(const gameplay::Contestant& buyer) {
     const auto offer = VowelOffer::For(buyer);
     if (!offer) return AskForVowel(Texts::Text(Key::BUY_VOWEL_INSTRUCTION, buyer.BUY_VOWEL_COST()));
-    SettleVowelOffer(false);
+    const auto& popup = menus::PopUpGroup::ShowNotEnoughToBuyVowelPopup();
+    // The clock stands until the answer comes, so an offer that nobody shows must count as declined.
+    if (!popup.HasListeners()) return SettleVowelOffer(false);
+    const auto settle = [this](menus::PopUpRespond answer) { SettleVowelOffer(answer == menus::PopUpRespond::Yes); };
+    popup.Raise(Texts::Text(Key::BUY_VOWEL_POP_DESC, offer->moneyMissing), offer->gemCost, WhileAlive(*this, settle));
 }
 
 void BottomLevelUI::SettleVowelOffer(bool accepted) const {

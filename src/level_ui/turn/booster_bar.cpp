@@ -4,6 +4,7 @@
 #include "flow/content/level_attributes.h"
 #include "flow/feedback/audio_manager.h"
 #include "gameplay/level/main_level_booster_effects.h"
+#include "menus/popups/pop_up_group.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -69,7 +70,14 @@ void BoosterBar::OnBoosterButtonClick(BoosterType type) {
     booster.Use(Attributes().LevelID());
 }
 
-void BoosterBar::OfferForSale(Booster& booster) {}
+void BoosterBar::OfferForSale(Booster& booster) {
+    const auto awaitDelivery = [this, &booster](menus::PopUpRespond answer) {
+        // Boosters that arrive ahead of the answer leave nothing to wait for.
+        forceNotToOpenBoosterPopup = answer == menus::PopUpRespond::Yes && booster.ownedCount < 1;
+    };
+    const Vec2 card = CardOf(booster.boosterType).GetNode().WorldPosition();
+    menus::PopUpGroup::ShowBoosterPopUp().Raise(booster, card, WhileAlive(*this, awaitDelivery));
+}
 
 void BoosterBar::Arm(BoosterType type) {
     using namespace gameplay::MainLevelBoosterEffects;
