@@ -5,6 +5,7 @@
 #include "scenes/level/controls/level_controls.h"
 #include "scenes/level/level_board.h"
 #include "scenes/level/theatre.h"
+#include "scenes/level/wheel/level_wheel.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -42,6 +43,7 @@ void BuildMainLevel(Node& root) {
     BuildBoardAndScore(scene);
 
     // The wheel and the cards that show a move.
+    BuildWheelAndCards(scene);
 
     // The player's controls and the titles.
     BuildLevelControls(scene);

@@ -1,0 +1,38 @@
+#include "level_ui/cards/player_display_panel.h"
+
+#include "level_ui/common/pop_in_out.h"
+
+namespace quorvex::level_ui {
+namespace {
+
+constexpr float kMoveSeconds = 0.25f, kWrongGuessSeconds = 2;
+
+}  // namespace
+
+PlayerDisplayPanel::PlayerDisplayPanel(Setup parts)
+    : panel(std::move(parts)), slider(*panel.rectTransform, panel.hidingDrop, {.seconds = kMoveSeconds}) {}
+
+void PlayerDisplayPanel::EnablePlayerDisplayPanel(bool on) {
+    if (on && !slider.IsShown()) {
+        // The last move's window must not come back with the panel.
+        panel.letterCard.GetNode().SetActive(false);
+        panel.guessCheckResultDisplayImage->SetActive(false);
+    }
+    slider.Show(on);
+}
+
+void PlayerDisplayPanel::ShowPlayerLetterCheckResults(const gameplay::CheckResult& result) {
+    EnablePlayerDisplayPanel(true);
+    panel.letterCard.SetTexts(result);
+    PopIn(panel.letterCard.GetNode(), kMoveSeconds);
+    PopOut(*panel.guessCheckResultDisplayImage, kMoveSeconds);
+}
+
+void PlayerDisplayPanel::IncorrectGuessAnim(std::function<void()> then) {
+    EnablePlayerDisplayPanel(true);
+    PopOut(panel.letterCard.GetNode(), kMoveSeconds);
+    PopIn(*panel.guessCheckResultDisplayImage, kMoveSeconds);
+    if (then) tween::Call(*this, kWrongGuessSeconds, std::move(then));
+}
+
+}  // namespace quorvex::level_ui
