@@ -11,12 +11,16 @@
 #include "flow/levels/level_manager.h"
 #include "gameplay/board/my_board_controller_main.h"
 #include "gameplay/level/tween_accelerate_manager.h"
+#include "gameplay/opponents/bot_round.h"
 #include "gameplay/stage/bg_scene_controller.h"
 #include "gameplay/stage/main_level_world.h"
 #include "level_ui/bottom/bottom_button_panel.h"
+#include "level_ui/cards/player_display_panel.h"
+#include "level_ui/effects/tap_to_skip_button.h"
 #include "level_ui/hud/hud.h"
 #include "level_ui/keyboard/my_keyboard_controller_main.h"
 #include "level_ui/level_end/top_level_ui.h"
+#include "menus/popups/pop_up_group.h"
 #include "services/ads/my_ad_manager.h"
 
 namespace quorvex::gameplay {
@@ -56,6 +60,7 @@ void MainLevelController::OpenTestLetter() {
 
 void MainLevelController::OnInstanceCreate() {
     App().screen.resized.Subscribe(*this, &MainLevelController::FitToScreen);
+    menus::PopUpGroup::PopupPopped().Subscribe(*this, &MainLevelController::HandlePopupPopped);
 }
 
 // The components subscribed when they were created, so these handlers run after all of theirs.
@@ -105,6 +110,11 @@ void MainLevelController::FitToScreen() const {
 
 void MainLevelController::HandleNextRound() {
     TweenAccelerateManager::ResetTimescale();
+    if (Bot* bot = level->CurrentBot()) {
+        StartRoutine(BotRoundCoroutine({*bot, *level, events, bus, parts}));
+    } else {
+        parts.tapToSkipButton->EnableDisable(false);
+    }
     HideBoosterTutorial();
     // A spin that was saved from a bad slot comes straight here.
     LeaveWheel();
@@ -115,6 +125,7 @@ void MainLevelController::HandleSpinPressed(bool lucky) {
     parts.bgSceneController->ChangeBG(lucky ? LuckySlotWheel : Slotwheel);
     services::MyAdManager::Instance()->HideBanner();
     Hud::EnableHideSettingsButton(false);
+    parts.tapToSkipButton->EnableDisable(true, {}, true);
 }
 
 void MainLevelController::LeaveWheel() {
@@ -138,6 +149,7 @@ void MainLevelController::HandleWheelResultShown(const SlotWheelUnit& slot) cons
 void MainLevelController::HandleWheelResultAction(const SlotWheelUnit& slot) {
     LeaveWheel();
     if (slot.IsMoney()) {
+        parts.tapToSkipButton->EnableDisable(false);
         return;
     }
     if (slot.type == SlotWheelUnitType::BANKRUPT) {
@@ -164,14 +176,22 @@ void MainLevelController::HandleWrongGuess(bool secondChance) {
         bus.SecondChanceBoosterUsed = false;
         HideBoosterTutorial();
     }
+    parts.playerDisplayPanel->IncorrectGuessAnim(WhileAlive(*this, [this, secondChance] {
+        secondChance ? events.NextRoundEvent.Raise(level->Player()) : events.NextPlayerEvent.Raise();
+    }));
 }
 
 void MainLevelController::HandleTurnPassed() const {
     AudioManager::PlayNextOpponentSound();
+    parts.tapToSkipButton->EnableDisable(!level->IsPlayersTurn());
 }
 
 void MainLevelController::HandleTimeIsUp() const {
     AudioManager::PlayLetterFailSound();
+}
+
+void MainLevelController::HandlePopupPopped(bool open) const {
+    parts.tapToSkipButton->ActivateDeactivateRaycast(!open);
 }
 
 void MainLevelController::HandleHammerUsed() const {

@@ -6,6 +6,9 @@
 #include "gameplay/stage/main_level_world.h"
 #include "level_ui/bottom/bottom_button_panel.h"
 #include "level_ui/bottom/bottom_display_panel.h"
+#include "level_ui/cards/bot_display_panel.h"
+#include "level_ui/cards/middle_level_ui.h"
+#include "level_ui/effects/tap_to_skip_button.h"
 #include "level_ui/hud/hud.h"
 
 namespace quorvex::gameplay {
@@ -46,8 +49,11 @@ bool MainLevelController::EndLevel(bool won) {
     level->levelEndWinState = won;
 
     parts.bottomDisplayPanel->EnableLevelEndInfo(attributes->LevelEndInfo(), won);
+    parts.botDisplayPanel->DisableBotDisplayPanel();
     parts.bottomButtonPanel->EnableDisablePanel(false);
     parts.bottomButtonPanel->EnableBoosterBar(false);
+    parts.middleLevelUI->EnableDisableTapToSkipText(false);
+    parts.tapToSkipButton->EnableDisable(false);
     level_ui::Hud::EnableHideSettingsButton(false);
     return true;
 }
