@@ -37,5 +37,17 @@ TEST_F(BottomArea, BackingOutOfAVowelCostsNothingAndBringsTheButtonsBack) {
     EXPECT_EQ(Level().Player().CurrentMoney(), 2500);
 }
 
+TEST_F(BottomArea, ASecondChanceIsTakenBesideTheKeyboardAndOutlastsAPass) {
+    Spin(Slot::_1250_Dollars);
+    WaitForTappable("Key_Pass");
+    Tap("secondChButton");
+    EXPECT_THAT(TextOf("consonantInstructionText"),
+                testing::AllOf(testing::HasSubstr("1250"), testing::HasSubstr("\n")));
+    EXPECT_THAT(Overflowing(), testing::IsEmpty());
+    Tap("Key_Pass");
+    WaitForTappable("luckySpinButton", 2);
+    EXPECT_TRUE(Level().IsPlayersTurn());
+}
+
 }  // namespace
 }  // namespace quorvex::test

@@ -1,5 +1,7 @@
 #include "level_ui/bottom/bottom_display_panel.h"
 
+#include "level_ui/cards/bot_display_panel.h"
+#include "level_ui/cards/player_display_panel.h"
 #include "level_ui/common/pop_in_out.h"
 #include "level_ui/keyboard/my_keyboard_controller_main.h"
 #include "level_ui/level_end/level_end_info.h"
@@ -22,6 +24,8 @@ void BottomDisplayPanel::Show(const Message& message, std::optional<std::string_
 }
 
 void BottomDisplayPanel::EnableLevelEndInfo(std::string text, bool win) {
+    panel.playerDisplayPanel->EnablePlayerDisplayPanel(false);
+    panel.botDisplayPanel->EnableBotDisplayPanel(false);
     panel.myKeyboardController->EnableKeyboard(false);
     ShowTopDisplayMessage(std::nullopt);
     ShowMiddleDisplayMessage(std::nullopt);

@@ -2,6 +2,8 @@
 
 #include "core/localization/localization_manager.h"
 #include "level_ui/bottom/vowel_offer.h"
+#include "level_ui/cards/bot_display_panel.h"
+#include "level_ui/cards/player_display_panel.h"
 #include "level_ui/keyboard/my_keyboard_controller_main.h"
 #include "menus/popups/pop_up_group.h"
 
@@ -46,10 +48,13 @@ void BottomLevelUI::OnCreate() {
 }
 
 void BottomLevelUI::StartRound(const gameplay::Contestant& contestant) {
+    area.botDisplayPanel->NextRoundEvent();
+    area.playerDisplayPanel->EnablePlayerDisplayPanel(false);
     area.myKeyboardController->EnableKeyboard(false);
     EnablePanel(true);
     area.bottomButtonPanel->ExtendPanel(contestant.IsPlayer());
     if (contestant.IsPlayer()) {
+        area.botDisplayPanel->EnableBotDisplayPanel(false);
         area.bottomDisplayPanel->SetMiddleDisplayMessageText({});
         SetBottomDisplayBasedOnCurrentOpenedLetters();
     } else {
@@ -128,11 +133,13 @@ void BottomLevelUI::TakeKey(core::LetterObj /*key*/, KeyboardMode mode, core::Bu
 }
 
 void BottomLevelUI::ShowConsonantResult(const gameplay::ConsonantCheckResult& result) const {
+    area.playerDisplayPanel->ShowPlayerLetterCheckResults(result);
     PutControlsAway();
     area.bottomButtonPanel->SetBottomDescriptionWithResult(result);
 }
 
 void BottomLevelUI::ShowVowelResult(const gameplay::VowelCheckResult& result) const {
+    area.playerDisplayPanel->ShowPlayerLetterCheckResults(result);
     PutControlsAway();
     if (!result.boughtWithGem && !result.hammerBoosterUsed && result.cost > 0) {
         area.bottomButtonPanel->SetBottomDescriptionText(fmt::format("-{}", result.cost));
@@ -143,6 +150,7 @@ void BottomLevelUI::ShowVowelResult(const gameplay::VowelCheckResult& result) co
 
 void BottomLevelUI::ShowGuessResult(const gameplay::GuessCheckResult& result) const {
     if (!Level().IsPlayersTurn() || result.correct) return;
+    area.playerDisplayPanel->EnablePlayerDisplayPanel(true);
     PutControlsAway();
     area.bottomButtonPanel->SetBottomDescriptionText(Texts::Text(Key::INCORRECT_GUESS));
 }

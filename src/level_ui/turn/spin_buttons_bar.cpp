@@ -60,6 +60,7 @@ void SpinButtonsBar::ShowVowelPrice(int price) const {
 
 void SpinButtonsBar::DressSpinButton() const {
     bar.luckySpinParticleObject->SetActive(Bus().LuckySpinBoosterUsed);
+    bar.spinButtonShineEffect->EffectStart(Bus().LuckySpinBoosterUsed);
 }
 
 void SpinButtonsBar::Spin() {

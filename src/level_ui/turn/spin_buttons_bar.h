@@ -4,6 +4,7 @@
 
 #include "core/ui/tarvel_button.h"
 #include "gameplay/level/main_level_component.h"
+#include "level_ui/effects/shine_image_effect.h"
 
 namespace quorvex::level_ui {
 
@@ -16,6 +17,7 @@ public:
         /// Shown only while their buttons can be pressed.
         Handle<Node> buyVowelButtonIconImage, guessButtonIconImage;
         Handle<Node> luckySpinParticleObject;
+        Handle<ShineImageEffect> spinButtonShineEffect;
     };
 
     /// A button that is left out is not meant.

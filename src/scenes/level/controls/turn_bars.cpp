@@ -31,6 +31,13 @@ Node& LuckySparkles(Node& bar) {
     return sparkles;
 }
 
+level_ui::ShineImageEffect& LuckyShine(Node& face) {
+    const auto gleam = kit::Picture(face, "", "ui/glow").Sized({230, 150}).Hidden();
+    gleam->additive = true;
+    return face.Add<level_ui::ShineImageEffect>(
+        {.gleam = gleam, .initialScrollPos = {-30, 90}, .lastScrollPos = {30, -70}});
+}
+
 level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view icon, float trayX, float keyboardX = 0) {
     const Vec2 place = FromBottom(trayX, 1810);
     Node& card = bar.AddChild().At(anchor::kBottom, place).Sized({172, 156});
@@ -80,11 +87,12 @@ level_ui::SpinButtonsBar& BuildSpinButtonsBar(Node& strip) {
         .buyVowelButtonIconImage = plate,
         .guessButtonIconImage = kit::Picture(kit::FaceOf(guess), "", "level/guess_tiles").At(anchor::kCenter, {0, -40}),
         .luckySpinParticleObject = LuckySparkles(bar),
+        .spinButtonShineEffect = LuckyShine(kit::FaceOf(spin)),
     });
 }
 
 level_ui::BoosterBar& BuildBoosterBar(Node& area, Node& spinButton) {
-    constexpr float kBesidePromptX = 462;
+    constexpr float kBesidePromptX = 450;
     Node& root = kit::Group(area, "BoosterBar");
     Node& bar = root.AddChild().Stretch();
     bar.SetActive(false);
@@ -94,7 +102,7 @@ level_ui::BoosterBar& BuildBoosterBar(Node& area, Node& spinButton) {
         .tray =
             kit::Picture(bar, "", "level/booster_tray").Sized({740, 210}).At(anchor::kBottom, FromBottom(540, 1819)),
         .hammerButton = Booster(bar, "hammerButton", "icon/hammer", 316, -kBesidePromptX),
-        .secondChButton = Booster(bar, "secondChButton", "icon/second_chance", 540, kBesidePromptX - 6),
+        .secondChButton = Booster(bar, "secondChButton", "icon/second_chance", 540, kBesidePromptX),
         .luckySpinButton = Booster(bar, "luckySpinButton", "icon/lucky_spin", 764),
         .spinButton = spinButton,
     });
