@@ -3,6 +3,7 @@
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
 #include "gameplay/level/tween_accelerate_manager.h"
+#include "menus/popups/pop_up_group.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -20,6 +21,16 @@ float Spring(float t) {
     return 1 + left * left * ((kOvershoot + 1) * left + kOvershoot);
 }
 
+/// Whether the player paid to keep the turn.
+Task<bool> OfferToSave(bool bankrupt) {
+    const auto& offer = menus::PopUpGroup::ShowBankruptSkipturnPopup();
+    // A level that was started on its own has no popups, and would wait for ever.
+    if (!offer.HasListeners()) co_return false;
+    const Promise<menus::PopUpRespond> answer;
+    offer.Raise(bankrupt, answer);
+    co_return co_await answer == menus::PopUpRespond::Yes;
+}
+
 }  // namespace
 
 Task<> SpinWheelDisplayPanel::DisplayReward(SlotWheelUnit slot) {
@@ -35,7 +46,7 @@ Task<> SpinWheelDisplayPanel::DisplayPenalty(SlotWheelUnit slot) {
     flow::HapticsController::PlayHapticPreset(flow::HapticPreset::Failure);
     ShowCard(slot);
     co_await TweenAccelerateManager::WaitForSecondsAccelerated(kCardSeconds);
-    if (SpendSecondChance()) {
+    if (SpendSecondChance() || co_await OfferToSave(slot.type == gameplay::SlotWheelUnitType::BANKRUPT)) {
         Events().NextRoundEvent.Raise(Level().CurrentContestant());
     } else {
         Events().PlayerSlotWheelResultActionEvent.Raise(slot);

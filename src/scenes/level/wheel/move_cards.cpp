@@ -62,7 +62,7 @@ gameplay::SlotWheel& SmallDrum(Node& card) {
     Node& window = card.AddChild().At(anchor::kCenter, kFaceCenter).Sized({226, 216});
     window.Add<Mask>();
     gameplay::SlotWheel& drum = BuildBareDrum(window);
-    drum.GetNode().scale = Vec2{0.27f};
+    drum.GetNode().scale = Vec2{0.222f};
     return drum;
 }
 

@@ -34,7 +34,8 @@ const kit::Family& FamilyOf(const SlotWheelUnit& slot) {
 }
 
 kit::Piece<Label> SlotText(Node& parent, const SlotWheelUnit& slot, float size) {
-    const kit::Style outlined = kit::Outlined(size, FamilyOf(slot));
+    kit::Style outlined = kit::Outlined(size, FamilyOf(slot));
+    outlined.outline *= 1.3f;
     if (slot.IsMoney()) return kit::Text(parent, "slotText", std::to_string(slot.m_money), outlined);
     if (slot.type == BANKRUPT) {
         return kit::Text(parent, "slotText", LocalizationContents::BANKRUPT, outlined.Colored(Color::Hex(0xFF6B72)));
