@@ -52,7 +52,7 @@ void BuildSeats(LevelScene& scene) {
 
 /// A beam of light from a lamp on the stage's edge. At no angle it points down.
 kit::Piece<Image> Spotlight(Node& parent, Vec2 lamp, float degrees) {
-    auto beam = kit::Picture(parent, "", "stage/spotlight").Pivoted(anchor::kTop).At(lamp).Sized({620, 1500});
+    auto beam = kit::Picture(parent, "", "stage/spotlight").Pivoted(anchor::kTop).At(lamp).Sized({460, 1500});
     beam->additive = true;
     return beam.Turned(degrees).Faded(0);
 }
@@ -89,7 +89,7 @@ void BuildBackdrops(LevelScene& scene) {
         .spotlights = {followSpot, Spotlight(lights, anchor::kTopLeft, 32), Spotlight(lights, anchor::kTopRight, -32),
                        Spotlight(lights, anchor::kBottomLeft, 160), Spotlight(lights, anchor::kBottomRight, -160)},
         .skyEffect = stage.GetInChildren<ParticleSystem>(),
-        .winningColor = {kit::kPaleGold, kit::kGem, Color::Hex(0xFF9AD5), kit::Green.top},
+        .winningColor = {kit::kGold.WithAlpha(0.5f), kit::kGem.WithAlpha(0.5f), kit::kVelvet.WithAlpha(0.6f)},
     });
 }
 
