@@ -28,7 +28,7 @@ float SlotWheel::GetTheTotalSlotAngle(const SlotWheelUnit& slot) const {
     return kTurns * kFullTurn - SliceAngle() * static_cast<float>(slot.wheelIdx);
 }
 
-Tween SlotWheel::TurnTo(const SlotWheelUnit& slot, float seconds) {
+Tween SlotWheel::TurnTheWheel(const SlotWheelUnit& slot, float seconds) {
     turn.Kill();
     angle = std::fmod(angle, kFullTurn);
     turn = tween::Value(*this, 0, 1, seconds, [this, from = angle, to = GetTheTotalSlotAngle(slot)](float progress) {

@@ -29,7 +29,7 @@ public:
     const SlotWheelUnit& SlotUnderPins() const;
 
     /// Turns from wherever it stands until that slot lies between the pins.
-    Tween TurnTo(const SlotWheelUnit& slot, float seconds);
+    Tween TurnTheWheel(const SlotWheelUnit& slot, float seconds);
 
 private:
     void OnCreate() override { LayOut(); }

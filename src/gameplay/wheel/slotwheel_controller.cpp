@@ -50,7 +50,7 @@ void SlotwheelController::Spin(std::optional<SlotWheelUnit> desired, float secon
     }
     const SlotWheelUnit slot = desired ? *desired : GetRandomUnit();
     if (justSpinAndRender) {
-        Speed::RegisterTween(wheels.opponentsWheel->TurnTo(slot, seconds));
+        Speed::RegisterTween(wheels.opponentsWheel->TurnTheWheel(slot, seconds));
     } else {
         StartRoutine(OrdinarySpin(slot, seconds));
     }
@@ -61,7 +61,7 @@ Task<> SlotwheelController::OrdinarySpin(SlotWheelUnit slot, float seconds) {
     turningSound = AudioManager::PlaySpinWheelTurnSound(seconds);
     // The player may have tapped while the wheel was still coming in.
     AccelerateSound(Speed::CurrentTimeScale());
-    co_await Speed::RegisterTween(wheels.slotWheel->TurnTo(slot, seconds));
+    co_await Speed::RegisterTween(wheels.slotWheel->TurnTheWheel(slot, seconds));
     turningSound.reset();
     co_await Speed::WaitForSecondsAccelerated(kRestSeconds);
     co_await TakeAway();
@@ -84,7 +84,7 @@ Task<> SlotwheelController::LuckySpin(float seconds) {
 
     const SlotWheelUnit slot = luckyWheel->Table().GetRandom(App().dice);
     AudioManager::PlaySpinWheelTurnSound(seconds);
-    co_await luckyWheel->TurnTo(slot, seconds);
+    co_await luckyWheel->TurnTheWheel(slot, seconds);
     co_await Speed::WaitForSecondsAccelerated(kRestSeconds);
     co_await Slide(*luckyWheel, right, kExchangeSeconds, Ease::InBack);
     luckyWheel->SetActive(false);
