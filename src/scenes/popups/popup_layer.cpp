@@ -5,12 +5,19 @@
 #include "menus/popups/pop_up_group.h"
 #include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
+#include "scenes/popups/league_tutorial.h"
+#include "scenes/popups/offer_popups.h"
+#include "scenes/popups/quit_dialogs.h"
 
 namespace quorvex::scenes {
 namespace {
 
 /// One call for each; the group finds them by itself.
-void BuildEveryPopup(Node& popups) {}
+void BuildEveryPopup(Node& popups) {
+    BuildOfferPopups(popups);
+    BuildQuitDialogs(popups);
+    BuildLeagueTutorialPopup(popups);
+}
 
 menus::CommonWarningPopup& BuildMessageBox(Node& layer) {
     Node& box = kit::Group(layer, "CommonWarningPopup");

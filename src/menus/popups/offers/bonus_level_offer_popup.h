@@ -1,0 +1,28 @@
+#pragma once
+
+#include "menus/popups/offers/offer_popup.h"
+
+namespace quorvex::menus {
+
+/// Offers a bonus level for money, or for an ad when the money is short.
+class BonusLevelOfferPopup final : public OfferPopup {
+public:
+    struct Setup {
+        Handle<Button> playButton, noThanksButton;
+        Handle<Node> moneyIcon, adIcon;
+        Handle<Label> bonusLevelPriceText;
+    };
+
+    explicit BonusLevelOfferPopup(Setup setup) : OfferPopup(Manner{}), parts(std::move(setup)) {}
+
+private:
+    void OnAwake() override;
+    void PopUpPage() override;
+    void ClosePanel() override;
+    void Play();
+
+    Setup parts;
+    int price = 0;
+};
+
+}  // namespace quorvex::menus

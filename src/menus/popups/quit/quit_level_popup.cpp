@@ -1,0 +1,124 @@
+#include "menus/popups/quit/quit_level_popup.h"
+
+#include "core/back_press/back_press_manager.h"
+#include "core/config/constants.h"
+#include "core/player/player_data.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "level_ui/hud/hud.h"
+#include "menus/popups/pop_up_group.h"
+#include "menus/streak/streak_system_controller.h"
+
+namespace quorvex::menus {
+
+namespace {
+
+using core::Constants;
+using level_ui::Hud;
+
+constexpr float kLeaveSeconds = 0.25f;
+
+/// The state says so a few frames before the level's scene has come, and for a few after it has gone.
+bool IsLevelRunning() {
+    return IsLevel(flow::GameManager::CurrentState()) && (App().scenes.FindScene(Constants::MAIN_LEVEL_SCENE_NAME) ||
+                                                          App().scenes.FindScene(Constants::BONUS_LEVEL_SCENE_NAME));
+}
+
+bool IsStreakAtStake() {
+    return StreakSystemController::CurrentStreakPointIdx() > 1;
+}
+
+void ResetPage(Node& page, bool active) {
+    KillTweens(page);
+    page.scale = Vec2{0};
+    page.SetActive(active);
+}
+
+}  // namespace
+
+void QuitLevelPopup::OnAwake() {
+    firstfillerBarColor = parts.fillerImage->color;
+    PopUpGroup::ShowQuitLevelPopup().Subscribe(*this, &QuitLevelPopup::Ask);
+    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, [] {
+        if (IsLevelRunning()) PopUpGroup::ShowQuitLevelPopup().Raise();
+    });
+    CloseOn(*parts.closeButtonLife);
+    CloseOn(*parts.closeButtonStreak);
+    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() ? ShowStreakPage() : Confirm(); });
+    OnPress(*parts.quitButtonStreak, [this] { Confirm(); });
+}
+
+void QuitLevelPopup::Ask() {
+    if (leaving.IsRunning() || !IsLevelRunning()) return;
+    if (Hud::UnlimitedLife() && !IsStreakAtStake()) {
+        leaving = StartTask(QuitLevel());
+    } else {
+        Open();
+    }
+}
+
+void QuitLevelPopup::PopUpPage() {
+    const bool lifeAtStake = !Hud::UnlimitedLife();
+    ResetPage(*parts.losingLifeRoot, lifeAtStake);
+    ResetPage(*parts.losingSreakRoot, false);
+    Hud::EnableHideSettingsButton(false);
+    ScaleIn();
+    if (lifeAtStake) {
+        tween::Scale(*parts.losingLifeRoot, 1, kSeconds).SetEase(Ease::OutBack);
+    } else {
+        ShowStreakPage();
+    }
+}
+
+void QuitLevelPopup::ClosePanel() {
+    ScaleOut(kLeaveSeconds, Ease::OutQuad);
+    Hud::EnableHideSettingsButton(true);
+}
+
+void QuitLevelPopup::ShowStreakPage() {
+    if (parts.losingSreakRoot->IsActive()) return;
+    const std::string current = std::to_string(StreakSystemController::CurrentStreakPointIdx());
+    parts.currentStreakTitle->SetText(current);
+    parts.currentStreakRight->SetText(current);
+    parts.decreasedStreakPoint->SetText(std::to_string(StreakSystemController::GetFallbackLevel()));
+
+    KillTweens(*parts.losingLifeRoot);
+    tween::Scale(*parts.losingLifeRoot, 0, kLeaveSeconds).SetEase(Ease::OutBack).OnComplete(*this, [this] {
+        parts.losingLifeRoot->SetActive(false);
+    });
+    parts.losingSreakRoot->SetActive(true);
+    tween::Scale(*parts.losingSreakRoot, 1, kSeconds);
+
+    Image& bar = *parts.fillerImage;
+    bar.fillAmount = 1;
+    bar.color = firstfillerBarColor;
+    for (const Tween& drain : {tween::Fill(bar, 0, parts.fillerAnimationDurtion),
+                               tween::Recolor(bar, parts.fillerBottomColor, parts.fillerAnimationDurtion)}) {
+        drain.SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    }
+}
+
+void QuitLevelPopup::Confirm() {
+    if (IsLevelRunning()) leaving = StartTask(QuitLevel());
+    Close();
+}
+
+Task<> QuitLevelPopup::QuitLevel() {
+    if (!Hud::UnlimitedLife()) {
+        core::Currency& lives = core::PlayerData::EncryptedDataContainerInstance().Life;
+        lives.SetAmount(lives.Amount() - 1);
+        lives.EqualizeFakeToReal();
+    }
+    const SceneOperation unload = flow::LevelLoader::ReturnToMainMenu();
+    while (!unload.IsDone()) {
+        co_await NextFrame();
+        LogInfo("Waiting for async level unload...");
+    }
+    const auto info = std::make_shared<flow::StateTransitionInfo>();
+    info->loadNewLevel = true;
+    info->decreaseStreak.flagON = true;
+    flow::GameManager::ChangeState(flow::GameStates::MainMenu, info);
+    LogInfo("LEVEL IS UNLOADED");
+}
+
+}  // namespace quorvex::menus
