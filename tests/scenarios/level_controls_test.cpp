@@ -37,6 +37,19 @@ TEST_F(BottomArea, BackingOutOfAVowelCostsNothingAndBringsTheButtonsBack) {
     EXPECT_EQ(Level().Player().CurrentMoney(), 2500);
 }
 
+TEST_F(BottomArea, TheVowelOfferWaitsForItsAnswerAndAPaidVowelCannotBeBackedOutOf) {
+    core::PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(30);
+    Tap("buyVowelButton");
+    Tap("NotEnoughToBuyVowelPopup/closeButton");
+    Tap("buyVowelButton");
+    Wait(60);
+    Tap("NotEnoughToBuyVowelPopup/buyButton");
+    WaitForTappable("Key_Pass", 2);
+    EXPECT_TRUE(Level().IsPlayersTurn());
+    EXPECT_TRUE(Bus().BuyingVowelWithGem);
+    EXPECT_FALSE(Shows("Key_Back"));
+}
+
 TEST_F(BottomArea, ASecondChanceIsTakenBesideTheKeyboardAndOutlastsAPass) {
     Spin(Slot::_1250_Dollars);
     WaitForTappable("Key_Pass");
