@@ -116,6 +116,20 @@ TEST_F(MainLevel, OpponentsLeftToThemselvesFinishTheLevel) {
     EXPECT_EQ(flow::LevelLoader::TotalMainLevelsWon(), 0);
 }
 
+TEST_F(MainLevel, AnOpponentIsPaidForItsCellsAndItsRightGuessLosesTheLevel) {
+    Begin();
+    ForceOpponents(BotDecision::Spin, Slot::_1500_Dollars);
+    while (Level().Contestants()[1]->RevealedLetters.empty()) {
+        PassTurn();
+        WaitForStep(Step::ChooseAction);
+    }
+    for (const auto& contestant : Level().Contestants()) {
+        EXPECT_EQ(contestant->CurrentMoney(), kSlotMoney * std::ssize(contestant->RevealedLetters));
+    }
+    LoseLevel();
+    EXPECT_EQ(LevelState()["ended"], "lost");
+}
+
 TEST_F(MainLevel, OpponentsBuyOnlyTheVowelsOfTheLevelsAlphabet) {
     Begin();
     ForceOpponents(BotDecision::BuyVowel);
@@ -125,6 +139,17 @@ TEST_F(MainLevel, OpponentsBuyOnlyTheVowelsOfTheLevelsAlphabet) {
     }
     EXPECT_THAT(Level().KeyboardSelectedVowelLetters(),
                 testing::UnorderedElementsAre(Letter::A, Letter::E, Letter::I, Letter::O, Letter::U));
+}
+
+TEST_F(MainLevel, BankruptEmptiesOnlyThePlayersPurse) {
+    Begin();
+    for (const auto& contestant : Level().Contestants()) contestant->SetMoney(1200);
+    ForceOpponents(BotDecision::Spin, Slot::BANKRUPT);
+    Spin(Slot::BANKRUPT);
+    Tap("BankruptSkipturnPopup/closeButton");
+    WaitForStep(Step::ChooseAction);
+    EXPECT_EQ(LevelState()["money"], nlohmann::ordered_json({0, 1200, 1200}));
+    EXPECT_EQ(turnChanges, 3);
 }
 
 TEST_F(MainLevel, TheHammerOpensTheTappedLetterAndStopsTheClock) {
@@ -191,6 +216,22 @@ TEST_F(MainLevel, AMoveMadeInTheLastSecondIsNotTimedOut) {
     WaitForStep(Step::ChooseAction);
     EXPECT_EQ(turnChanges, 3);
     EXPECT_FALSE(Logged("TimeIsUpEvent"));
+}
+
+TEST_F(MainLevel, AVowelPaidForAfterLongThoughtIsStillReceived) {
+    Begin();
+    core::PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(30);
+    Tap("buyVowelButton");
+    Wait(50);
+    Tap("buyButton");
+    WaitForStep(Step::ChooseVowel);
+    const Letter vowel = Level().HiddenVowelLetters().at(0);
+    TapKey(vowel);
+    WaitForStep(Step::ChooseAction);
+    EXPECT_TRUE(Level().IsRevealed(vowel));
+    EXPECT_EQ(State()["gems"], 0);
+    EXPECT_EQ(Level().Player().CurrentMoney(), 0);
+    EXPECT_EQ(turnChanges, 0);
 }
 
 TEST_F(MainLevel, DoubleTapsMakeOneMove) {
