@@ -109,7 +109,7 @@ void BuildNotEnoughGem(Node& popups) {
     kit::Paragraph(window, NOT_ENOUGH_GEM_DES);
     window.Add<NotEnoughGemPopup>({
         .closeButton = kit::CloseButton(window),
-        .watchAdButton = kit::AdButton(kit::ButtonRow(window), "watchAdButton", WATCH_NOW),
+        .watchAdButton = kit::AdButton(kit::ButtonRow(window), "watchAdButton"),
     });
 }
 
@@ -131,7 +131,7 @@ void BuildBonusLevelOffer(Node& popups) {
     kit::Paragraph(window, BONUS_POP_DESC);
 
     const auto play = kit::Button(window, "playButton", PLAY, kit::Green, {640, 190});
-    kit::LabelOf(play).Stretch({.left = 36, .right = 330});
+    kit::LabelOf(play).Stretch({.left = 44, .right = 330})->style.size = kit::kTitle;
     Node& face = kit::FaceOf(play);
     Node& cost = kit::Group(face, "moneyIcon").Stretch({.left = 310, .right = 32});
     kit::Icon(cost, "icon", "icon/coin").At(anchor::kLeft, {48, 0});

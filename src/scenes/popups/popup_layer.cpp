@@ -50,7 +50,8 @@ void BuildPopups(Node& root) {
     auto& bgGraphics = lights.Add<CanvasGroup>();
     bgGraphics.alpha = 0;
     kit::Rays(lights, 1900).Colored(kit::kViolet).Faded(0.22f);
-    const auto footlights = kit::Glow(lights, {1500, 620}, 0.22f).At(anchor::kBottom);
+    const auto footlights = kit::Picture(lights, "bgFloorObject", "ui/glow").Colored(kit::kVelvet).Faded(0.35f);
+    footlights.Sized({1600, 700}).At(anchor::kBottom);
 
     BuildEveryPopup(popups);
 
