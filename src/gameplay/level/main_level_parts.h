@@ -17,6 +17,10 @@ class TapToSkipButton;
 class TopLevelUI;
 }  // namespace quorvex::level_ui
 
+namespace quorvex::menus {
+class InGameStreakBarController;
+}
+
 namespace quorvex::gameplay {
 
 class AvatarSocketContoller;
@@ -40,6 +44,8 @@ struct MainLevelParts {
     Handle<level_ui::BotDisplayPanel> botDisplayPanel;
     Handle<level_ui::MyKeyboardController_Main> keyboardController;
     Handle<level_ui::TapToSkipButton> tapToSkipButton;
+
+    Handle<menus::InGameStreakBarController> inGameStreakBarController;
 };
 
 }  // namespace quorvex::gameplay

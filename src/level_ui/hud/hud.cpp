@@ -4,6 +4,7 @@
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
 #include "level_ui/hud/life_indicator.h"
+#include "menus/pages/tab_group.h"
 #include "menus/popups/pop_up_group.h"
 
 namespace quorvex::level_ui {
@@ -34,7 +35,11 @@ void OnPressLife() {
 
 void OnPressGemOrMoney() {
     AudioManager::PlayGenericButtonSound();
-    if (IsLevel(flow::GameManager::CurrentState())) menus::PopUpGroup::ShowInGameShop().Raise();
+    if (IsLevel(flow::GameManager::CurrentState())) {
+        menus::PopUpGroup::ShowInGameShop().Raise();
+    } else {
+        menus::TabGroup::OpenTab(menus::TabPage::Type::Shop);
+    }
 }
 
 void OnMoneyChanged(int oldAmount, int newAmount) {

@@ -2,6 +2,7 @@
 
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "menus/pages/tab_group.h"
 #include "menus/popups/common_warning_popup.h"
 #include "menus/popups/pop_up.h"
 
@@ -14,7 +15,11 @@ constexpr Vec2 kGemIndicatorSlide{-500, 0};
 
 void OnPressGemIndicator() {
     flow::AudioManager::PlayGenericButtonSound();
-    if (IsLevel(flow::GameManager::CurrentState())) PopUpGroup::ShowInGameShop().Raise();
+    if (IsLevel(flow::GameManager::CurrentState())) {
+        PopUpGroup::ShowInGameShop().Raise();
+    } else {
+        TabGroup::OpenTab(TabPage::Type::Shop);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scenes/kit/layers.h"
 #include "scenes/level/controls/level_controls.h"
 #include "scenes/level/level_board.h"
+#include "scenes/level/level_streak_bar.h"
 #include "scenes/level/theatre.h"
 #include "scenes/level/wheel/level_wheel.h"
 
@@ -47,6 +48,7 @@ void BuildMainLevel(Node& root) {
 
     // The player's controls and the titles.
     BuildLevelControls(scene);
+    BuildLevelStreakBar(scene);
 
     root.AddChild("MainLevelController").Add<gameplay::MainLevelController>(std::move(scene.parts));
 }

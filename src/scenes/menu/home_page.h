@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "menus/pages/tab_page.h"
 
 namespace quorvex::scenes {
 
-/// Fills a node that covers the stage.
-void BuildHomePage(Node& page);
+/// Fills the page. Returns the node that holds the controls at its bottom.
+Node& BuildHomePage(menus::TabPage& page);
 
 }  // namespace quorvex::scenes

@@ -5,6 +5,7 @@
 #include "menus/popups/pop_up_group.h"
 #include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/streak_prize_window.h"
 #include "scenes/popups/league_tutorial.h"
 #include "scenes/popups/offer_popups.h"
 #include "scenes/popups/quit_dialogs.h"
@@ -17,6 +18,7 @@ void BuildEveryPopup(Node& popups) {
     BuildOfferPopups(popups);
     BuildQuitDialogs(popups);
     BuildLeagueTutorialPopup(popups);
+    BuildStreakPrizeWindow(popups);
 }
 
 menus::CommonWarningPopup& BuildMessageBox(Node& layer) {

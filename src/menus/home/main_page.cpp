@@ -1,0 +1,141 @@
+#include "menus/home/main_page.h"
+
+#include "core/localization/localization_manager.h"
+#include "core/player/player_data.h"
+#include "flow/feedback/audio_manager.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "flow/levels/level_manager.h"
+#include "level_ui/hud/hud.h"
+#include "menus/home/play_button.h"
+#include "menus/pages/tab_page.h"
+#include "menus/popups/pop_up_group.h"
+
+namespace quorvex::menus {
+namespace {
+
+using flow::GameManager;
+using flow::GameStates;
+using flow::LevelLoader;
+using flow::LevelManager;
+using level_ui::Hud;
+
+constexpr int kHardestNormalTier = 2;
+
+struct Options {
+    bool autoLoadLevel = true;
+};
+
+const flow::LevelAttributes* FindLevel(std::string_view id) {
+    for (const auto& level : LevelLoader::LevelOrder().MainLevelOrder()) {
+        if (level.LevelID() == id) return &level;
+    }
+    for (const auto& level : LevelLoader::LevelOrder().BonusLevelOrder()) {
+        if (level.LevelID() == id) return &level;
+    }
+    return nullptr;
+}
+
+/// The level that a tester has asked for, or else the player's next.
+flow::LevelLoad LoadNextLevel() {
+    const auto& test = GameManager::TestParameters();
+    if (test.TestMode && !test.testLevelAttributesID.empty()) {
+        if (const auto* level = FindLevel(test.testLevelAttributesID)) {
+            LevelManager::Instance().SetCurrentLevel(level);
+            return LevelLoader::LoadLevel();
+        }
+        LogError("Wrong testLevelAttributesID{}", test.testLevelAttributesID);
+    }
+    return LevelLoader::LoadNewMainLevel();
+}
+
+bool HasLifeToPlay() {
+    return Hud::UnlimitedLife() || core::PlayerData::EncryptedDataContainerInstance().Life.Amount() > 0;
+}
+
+}  // namespace
+
+bool MainPage::AutoLoadLevel() {
+    return Slot<Options>().autoLoadLevel;
+}
+
+void MainPage::SetAutoLoadLevel(bool on) {
+    Slot<Options>().autoLoadLevel = on;
+}
+
+std::optional<SceneOperation> MainPage::LoadLastUnlockedMainLevel() {
+    if (GameManager::CurrentState() != GameStates::MainMenu) return {};
+    LogInfo("Loading last unlocked main level");
+    MainPage& page = *Instance();
+    page.DropHeldLevel();
+    const auto [operation, tier] = LoadNextLevel();
+    operation.AllowActivation(false);
+    page.asyncLevelLoad = {operation, LevelManager::Instance().CurrentMainLevel() != nullptr};
+    using enum PlayButton::PlayButtonType;
+    page.parts.playButton->SetCurrentPlayButtonType(tier > kHardestNormalTier ? Hard : Normal);
+    return operation;
+}
+
+Task<bool> MainPage::ActivateSceneLoaded() {
+    const auto held = std::exchange(Instance()->asyncLevelLoad, {});
+    if (!held) co_return false;
+    held->operation.AllowActivation(true);
+    co_await held->operation;
+    co_return true;
+}
+
+void MainPage::OpenClosePanel(bool open) {
+    if (parts.panel->IsActive() == open) return;
+    parts.panel->SetActive(open);
+    if (!open) return;
+    Hud::SetIndicatorsState(true, true, true);
+    Hud::EnableHideSettingsButton(true);
+}
+
+void MainPage::ActivateDeactivatePlayButton(bool on) {
+    parts.playButton->SetInteractable(on);
+}
+
+void MainPage::OnPressPlayButton() {
+    flow::AudioManager::PlayPlayButtonSound();
+    if (!HasLifeToPlay()) return PopUpGroup::ShowNotEnoughLifePopup().Raise(true);
+
+    // The state changes first, so that everything has left the menu before the level's scene wakes.
+    const auto held = std::exchange(asyncLevelLoad, {});
+    GameManager::ChangeState(!held || held->isMainLevel ? GameStates::MainLevel : GameStates::BonusLevel);
+    if (held) {
+        held->operation.AllowActivation(true);
+    } else {
+        LevelLoader::LoadNewMainLevel();
+    }
+}
+
+void MainPage::OnInstanceCreate() {
+    EnlistIntoStateHandlers();
+    parts.tabPage->InitPage([this] { OpenClosePanel(true); }, [this] { OpenClosePanel(false); });
+    parts.playButton->pressed.Subscribe(*this, &MainPage::OnPressPlayButton);
+
+    // The level manager listens too, and must do so first for the choice made here to stand.
+    LevelManager::Instance();
+    core::LocalizationManager::OnLanguageChangedEvent().Subscribe(*this, [this] {
+        if (asyncLevelLoad) LoadLastUnlockedMainLevel();
+    });
+}
+
+void MainPage::OnGameStateEnter(GameStates fromState, GameStates toState, const flow::TransitionInfoPtr&) {
+    if (toState != GameStates::MainMenu) return;
+    // Entering the menu clears the current level, so a scene that is still held would have nothing to play.
+    DropHeldLevel();
+    if (fromState == GameStates::None) StartTask(LoadFirstLevel());
+}
+
+Task<> MainPage::LoadFirstLevel() {
+    co_await NextFrame();
+    if (AutoLoadLevel() && !asyncLevelLoad) LoadLastUnlockedMainLevel();
+}
+
+void MainPage::DropHeldLevel() {
+    if (const auto held = std::exchange(asyncLevelLoad, {})) held->operation.Cancel();
+}
+
+}  // namespace quorvex::menus

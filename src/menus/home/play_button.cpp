@@ -1,0 +1,73 @@
+#include "menus/home/play_button.h"
+
+#include "core/localization/localize_me.h"
+#include "core/player/player_data.h"
+#include "level_ui/hud/money_indicator.h"
+
+namespace quorvex::menus {
+namespace {
+
+using level_ui::MoneyIndicator;
+
+/// The shine's way, in button widths from the right edge: it starts and ends out of sight.
+constexpr float kInitialScrollPos = 1.2f, kLastScrollPos = -0.2f;
+constexpr float kShineInterval = 2, kShineSeconds = 0.6f;
+constexpr float kSwell = 1.1f, kSwellSeconds = 0.5f;
+
+}  // namespace
+
+void PlayButton::SetCurrentPlayButtonType(PlayButtonType type) {
+    currentPlayButtonType = type;
+    parts.normal.button->SetActive(type == PlayButtonType::Normal);
+    parts.hard.button->SetActive(type == PlayButtonType::Hard);
+}
+
+void PlayButton::SetInteractable(bool on) {
+    for (const Look& look : {parts.normal, parts.hard}) look.button->SetInteractable(on);
+}
+
+void PlayButton::OnCreate() {
+    for (const Look& look : {parts.normal, parts.hard}) {
+        look.button->onClick.Subscribe(*this, [this] { pressed.Raise(); });
+    }
+    core::PlayerData::EncryptedDataContainerInstance().OnCurrentStreakPointChangedEvent.Subscribe(
+        *this, &PlayButton::RefreshMoneyFlag);
+    MoneyIndicator::OnMoneyMultiplierBuyedEvent().Subscribe(*this, &PlayButton::RefreshMoneyFlag);
+}
+
+void PlayButton::OnEnable() {
+    KillTweens(GetNode());
+    KillTweens(*this);
+    GetNode().scale = Vec2{1};
+    PlaceShine(kInitialScrollPos);
+    RefreshMoneyFlag();
+    StartRoutine(Shine());
+}
+
+void PlayButton::RefreshMoneyFlag() {
+    const float multiplier = MoneyIndicator::CurrentMoneyMultiplier();
+    core::LocalizeMe::Show(*parts.moneyMultiplierText, core::LocalizationContents::STREAK_BONUS_ICON,
+                           MoneyIndicator::BonusPercent(multiplier));
+    parts.moneyMultiplierFlagObj->SetActive(multiplier > 1);
+    parts.spreadingParticles->SetActive(multiplier > 1);
+}
+
+void PlayButton::PlaceShine(float scrollPos) {
+    for (Node* shine : {parts.normal.shine.Get(), parts.hard.shine.Get()}) {
+        shine->anchorMin.x = shine->anchorMax.x = 1 - scrollPos;
+    }
+}
+
+Task<> PlayButton::Shine() {
+    while (true) {
+        co_await WaitForSeconds(kShineInterval);
+        co_await WaitUntil([this] { return CurrentLook().button->Interactable(); });
+        co_await tween::Scale(GetNode(), kSwell, kSwellSeconds).SetEase(Ease::OutQuart);
+        co_await tween::Value(*this, kInitialScrollPos, kLastScrollPos, kShineSeconds, [this](float scrollPos) {
+            PlaceShine(scrollPos);
+        }).SetEase(Ease::Linear);
+        co_await tween::Scale(GetNode(), 1, kSwellSeconds).SetEase(Ease::InQuart);
+    }
+}
+
+}  // namespace quorvex::menus

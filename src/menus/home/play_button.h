@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace quorvex::menus {
+
+/// Play, in a normal and a hard look, with a flag for multiplied winnings. Now and then it swells and shines.
+class PlayButton final : public Component {
+public:
+    enum class PlayButtonType { Normal, Hard };
+
+    struct Look {
+        Handle<Button> button;
+        /// A band that crosses its parent by its anchors.
+        Handle<Node> shine;
+    };
+
+    struct Setup {
+        Look normal, hard;
+        Handle<Node> moneyMultiplierFlagObj;
+        Handle<Label> moneyMultiplierText;
+        Handle<Node> spreadingParticles;
+    };
+
+    explicit PlayButton(Setup setup) : parts(std::move(setup)) {}
+
+    PlayButtonType CurrentPlayButtonType() const { return currentPlayButtonType; }
+    void SetCurrentPlayButtonType(PlayButtonType type);
+    void SetInteractable(bool on);
+
+    /// In either look.
+    Event<> pressed;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    const Look& CurrentLook() const {
+        return currentPlayButtonType == PlayButtonType::Hard ? parts.hard : parts.normal;
+    }
+    void RefreshMoneyFlag();
+    void PlaceShine(float scrollPos);
+    Task<> Shine();
+
+    Setup parts;
+    PlayButtonType currentPlayButtonType = PlayButtonType::Normal;
+};
+
+}  // namespace quorvex::menus

@@ -1,0 +1,100 @@
+#include "menus/streak/in_game_streak_bar_controller.h"
+
+#include "gameplay/level/main_level_controller.h"
+#include "menus/popups/pop_up_group.h"
+
+namespace quorvex::menus {
+namespace {
+
+using Streak = StreakSystemController;
+using enum StreakPointContainer::PointState;
+
+constexpr float kAtLeft = 0, kAtMiddle = 0.5f, kAtRight = 1;
+
+/// The back eases with a harder swing than the standard ones.
+float InBackHard(float t) {
+    constexpr float kOvershoot = 3;
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+}
+
+float OutBackHard(float t) {
+    return 1 - InBackHard(1 - t);
+}
+
+Tween Slide(Node& node, float toY, float seconds, float (*curve)(float)) {
+    KillTweens(node);
+    const auto move = [&node, fromY = node.position.y, toY, curve](float t) {
+        node.position.y = Lerp(fromY, toY, curve(t));
+    };
+    return tween::Value(node, 0, 1, seconds, move).SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+void InGameStreakBarController::Init(std::optional<bool> outcome) {
+    const int current = Streak::CurrentStreakPointIdx();
+    const bool rises = outcome == true && current < Streak::StreakPointsSO().Top();
+    const bool falls = outcome == false && current > 1;
+    if (rises) {
+        ShowPoints(current, current + 1, current + 2, kAtLeft);
+    } else if (falls) {
+        const int decreaseFallBackValue = Streak::GetFallbackLevel();
+        ShowPoints(decreaseFallBackValue - 1, decreaseFallBackValue, current, kAtRight);
+    } else {
+        ShowPoints(current - 1, current, current + 1, kAtMiddle);
+    }
+    parts.streakBarContainerLeft->SetState(Completed);
+    parts.streakBarContainerMid->SetState(rises ? Incompleted : falls ? Completed : Current);
+    parts.streakBarContainerRight->SetState(falls ? Current : Incompleted);
+    filler.fillerEffect->SetActive(rises);
+}
+
+Task<> InGameStreakBarController::EnableDisableStreakBar(bool on, Vec2 extendPosition) {
+    Node& bar = GetNode();
+    if (on) {
+        bar.SetActive(true);
+        co_await Slide(bar, bar.PositionFor(extendPosition).y, 0.5f, OutBackHard);
+    } else {
+        co_await Slide(bar, restingY, 0.25f, InBackHard).OnComplete(*this, [this] { SetActive(false); });
+    }
+}
+
+void InGameStreakBarController::OnCreate() {
+    restingY = GetNode().position.y;
+    Streak::IncreaseStreakPoint().Subscribe(
+        *this, [this](bool, const AnimFinishAction& answer) { StartTask(IncreaseStreakPoint(answer)); });
+    Streak::DecreaseStreakPoint().Subscribe(*this, [this](bool animate) { StartTask(SettleOnMiddle(animate)); });
+}
+
+Task<> InGameStreakBarController::ShowIncrease() {
+    co_await SettleOnMiddle(true);
+    co_await WaitForSeconds(1);
+    const auto badge = GetRewardForThislevel();
+    if (!badge) co_return;
+
+    badge->SetActive(false);
+    const Promise<PopUpRespond> answer;
+    PopUpGroup::ShowStreakSystemPrizeWindowPopup().Raise(Streak::CurrentStreakPoint(), *badge, answer);
+    co_await WaitForSeconds(0.5f);
+    gameplay::MainLevelController::MainLevelEvents().QuitLevelEvent.Raise();
+    co_await answer;
+}
+
+Task<> InGameStreakBarController::SettleOnMiddle(bool animate) {
+    parts.streakBarContainerRight->SetState(Incompleted);
+    co_await FillBaar(kAtMiddle, animate);
+    parts.streakBarContainerMid->SetState(Current);
+}
+
+void InGameStreakBarController::ShowPoints(int left, int middle, int right, float fill) {
+    const auto show = [](StreakPointContainer& cell, int number) {
+        cell.Init(Streak::GetStreakPointByIndex(number));
+        cell.SetOnScreen(true);
+    };
+    show(*parts.streakBarContainerLeft, left);
+    show(*parts.streakBarContainerMid, middle);
+    show(*parts.streakBarContainerRight, right);
+    FillBaar(fill, false);
+}
+
+}  // namespace quorvex::menus

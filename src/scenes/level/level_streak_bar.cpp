@@ -1,0 +1,35 @@
+#include "scenes/level/level_streak_bar.h"
+
+#include "menus/streak/in_game_streak_bar_controller.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/streak_pieces.h"
+
+namespace quorvex::scenes {
+namespace {
+
+constexpr Vec2 kPanelSize{760, 254};
+constexpr float kLineLength = 560;
+
+menus::StreakPointContainer& BuildCell(Node& row, Vec2 point) {
+    auto& cell = BuildStreakCell(row);
+    cell.GetNode().At(point);
+    return cell;
+}
+
+}  // namespace
+
+void BuildLevelStreakBar(LevelScene& scene) {
+    Node& bar = kit::Panel(scene.top, "InGameStreakBar", kPanelSize).At(anchor::kTop, {0, kPanelSize.y});
+    kit::Text(bar, "title", LocalizationContents::STREAK_BAR_TITLE, kit::Gilded(38))
+        .At(anchor::kBottom, {0, 34})
+        .Sized({kLineLength, 56});
+    Node& row = bar.AddChild().At(anchor::kCenter, {0, -4}).Sized({kLineLength, 0});
+    scene.parts.inGameStreakBarController = bar.Add<menus::InGameStreakBarController>({
+        .filler = BuildStreakLine(row, 0),
+        .streakBarContainerLeft = BuildCell(row, anchor::kLeft),
+        .streakBarContainerMid = BuildCell(row, anchor::kCenter),
+        .streakBarContainerRight = BuildCell(row, anchor::kRight),
+    });
+}
+
+}  // namespace quorvex::scenes

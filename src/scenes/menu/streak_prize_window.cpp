@@ -1,0 +1,49 @@
+#include "scenes/menu/streak_prize_window.h"
+
+#include "menus/streak/streak_system_prize_window_popup.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/streak_pieces.h"
+
+namespace quorvex::scenes {
+namespace {
+
+using menus::StreakSystemPrizeWindowPopup;
+
+StreakSystemPrizeWindowPopup::PrizeCell BuildPrizeCell(Node& stage, std::string name) {
+    Node& cell = stage.AddChild(std::move(name));
+    const auto socket = kit::Icon(cell, "socket", "icon/gem", 132).At(anchor::kCenter, {0, 16});
+    const auto text =
+        kit::Text(cell, "prizeText", "", kit::Outlined(36)).At(anchor::kCenter, {0, -68}).Sized({230, 52});
+    return {.node = cell, .socket = socket, .text = text, .shine = kit::Twinkles(socket)};
+}
+
+/// Keeps a button's room in the window until the button is shown.
+Node& RoomFor(Node& window, float height) {
+    return window.AddChild().Sized({kit::kContentWidth, height});
+}
+
+}  // namespace
+
+void BuildStreakPrizeWindow(Node& popups) {
+    Node& window = kit::Window(popups, "StreakSystemPrizeWindowPopup", LocalizationContents::STREAK_BAR_TITLE);
+    Node& well = kit::Picture(window, "", "ui/picture_well").Sized({kit::kContentWidth, 680});
+    Node& stage = well.AddChild().At(anchor::kCenter, {0, 30});
+    auto& badge = BuildRewardBadge(stage);
+    const auto claim =
+        kit::AdButton(RoomFor(window, kit::kButtonSize.y), "claimButton", LocalizationContents::CLAIM_x2, {560, 190});
+    const auto claimOnce = kit::TextButton(RoomFor(window, 88), "noThanksButton", LocalizationContents::CLAIM);
+    window.Add<StreakSystemPrizeWindowPopup>({
+        .claimButton = claim,
+        .noThanksButton = claimOnce,
+        .closeButton = kit::CloseButton(window),
+        .noThanksLabel = kit::LabelOf(claimOnce),
+        .streakSystemRewardBar = badge,
+        .prizeCells = {BuildPrizeCell(stage, "Prize_0"), BuildPrizeCell(stage, "Prize_1"),
+                       BuildPrizeCell(stage, "Prize_2")},
+        .moneySprite = &FindSprite("icon/coin"),
+        .downRefPosition = {0, -260},
+        .radius = 180,
+    });
+}
+
+}  // namespace quorvex::scenes

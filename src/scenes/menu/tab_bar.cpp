@@ -1,0 +1,68 @@
+#include "scenes/menu/tab_bar.h"
+
+#include "menus/pages/tab_group.h"
+#include "scenes/kit/kit.h"
+
+namespace quorvex::scenes {
+namespace {
+
+using Type = menus::TabPage::Type;
+
+constexpr float kBarHeight = 194;
+
+menus::TabBarButton& BuildTab(Node& bar, std::string name, Type type, std::string_view sprite,
+                              const kit::Words& words) {
+    const auto button = kit::TouchArea(bar, std::move(name)).Stretch();
+    Node& face = kit::FaceOf(button);
+    const auto glow = kit::Glow(face, Vec2{260}, 0).At(anchor::kTop, {0, -56});
+    const auto icon = kit::Icon(face, "icon", sprite, 112).At(anchor::kTop, {0, -78});
+    const auto caption =
+        kit::Text(face, "caption", words, kit::Outlined(36)).At(anchor::kTop, {0, -156}).Sized({250, 54});
+    return button.GetNode().Add<menus::TabBarButton>({
+        .tabPageType = type,
+        .button = button,
+        .selectedTabIcon = icon,
+        .selectedTabIconImage = glow,
+        .caption = caption.Colored(kit::kLilac),
+        .selectedCaptionColor = Color{},
+        .lockMark = kit::Icon(face, "lockMark", "icon/lock", 76).At(anchor::kTop, {34, -94}).Hidden(),
+    });
+}
+
+core::ButtonWarningIcon& BuildWarningIcon(Node& tab) {
+    const kit::Plate badge = kit::Badge(tab, "leaderboardButtonWarningIcon", "!");
+    badge.node.At(anchor::kTop, {66, -36}).SetActive(false);
+    return tab.Add<core::ButtonWarningIcon>({.warningImage = badge.node.Get<Image>()});
+}
+
+/// It grows from its tail, which points at the tab.
+Node& BuildLockedNotice(Node& tab) {
+    constexpr Vec2 kSize{560, 170};
+    constexpr Vec2 kTail{0.76f, 0};
+    Node& bubble = kit::SpeechBubble(tab, "buttonLockedWarning", LocalizationContents::LEAGUE_CONDITION, kSize).node;
+    bubble.Pivoted(kTail).At(anchor::kTop, {0, 16}).SetActive(false);
+    bubble.Find("tail")->At(kTail, {0, 11});
+    return bubble;
+}
+
+}  // namespace
+
+Node& BuildTabBar(Node& layer, menus::MainMenuPages& pages) {
+    const auto bar = kit::Picture(layer, "TabGroup", "ui/tab_bar");
+    bar.Pivoted(anchor::kBottom).At(anchor::kBottom).Sized({0, kBarHeight}).StretchAcross()->blocksTouches = true;
+
+    auto& shop = BuildTab(bar, "Tab_Shop", Type::Shop, "icon/shop", LocalizationContents::SHOP);
+    auto& home = BuildTab(bar, "Tab_Home", Type::Home, "icon/home", "");
+    auto& league = BuildTab(bar, "Tab_League", Type::League, "icon/trophy", LocalizationContents::LEAGUES);
+    const auto highlight = kit::Picture(home.GetNode(), "tabScrollBarPanel", "ui/tab_raised");
+    bar.GetNode().Add<menus::TabGroup>({
+        .tabButtons = {shop, home, league},
+        .snapper = pages,
+        .tabScrollBarPanel = highlight.Stretch({.left = 30, .right = 30, .top = -32}),
+        .leaderboardButtonWarningIcon = BuildWarningIcon(league.GetNode()),
+        .buttonLockedWarning = BuildLockedNotice(league.GetNode()),
+    });
+    return bar;
+}
+
+}  // namespace quorvex::scenes
