@@ -1,5 +1,6 @@
 #include "scenes/scene_registry.h"
 
+#include "scenes/bonus/bonus_scene.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/menu/main_menu_scene.h"
 #include "scenes/splash_scene.h"
@@ -10,6 +11,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MainLevel", BuildMainLevel);
+    scenes.Register("BonusLevel", BuildBonusLevel);
 }
 
 std::vector<std::string> StartSceneNames() {

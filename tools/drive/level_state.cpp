@@ -1,6 +1,8 @@
 #include "drive/level_state.h"
 
 #include "flow/content/level_attributes.h"
+#include "gameplay/bonus/bonus_level_controller.h"
+#include "gameplay/bonus/my_board_controller_bonus.h"
 #include "gameplay/level/main_level_controller.h"
 
 namespace quorvex::drive {
@@ -23,25 +25,52 @@ std::string BoardOf(const gameplay::LevelLocalData& level) {
     return board;
 }
 
-}  // namespace
-
-Json ReportLevel() {
-    auto* controller = gameplay::MainLevelController::Find();
-    if (!controller || !controller->HasStarted()) return nullptr;
-
-    const flow::LevelAttributes& attributes = controller->Attributes();
-    const gameplay::MainLevelLocalData& level = controller->Level();
-    const bool ended = controller->Bus().step == gameplay::TurnStep::Ended;
-    Json money = Json::array();
-    for (const auto& contestant : level.Contestants()) money.push_back(contestant->CurrentMoney());
+Json Report(const flow::LevelAttributes& attributes, const std::string& board, int turn, const Json& money,
+            const Json& ended) {
     return {
         {"id", attributes.LevelID()},
         {"layout", attributes.CorrectedRawAnswer()},
-        {"board", ended ? attributes.CorrectedRawAnswer() : BoardOf(level)},
-        {"turn", level.CurrentSeat()},
+        {"board", board},
+        {"turn", turn},
         {"money", money},
-        {"ended", ended ? Json(level.levelEndWinState ? "won" : "lost") : Json()},
+        {"ended", ended},
     };
+}
+
+Json Outcome(const gameplay::LevelLocalData& level, bool ended) {
+    return ended ? Json(level.levelEndWinState ? "won" : "lost") : Json();
+}
+
+Json ReportMainLevel(gameplay::MainLevelController& controller) {
+    const flow::LevelAttributes& attributes = controller.Attributes();
+    const gameplay::MainLevelLocalData& level = controller.Level();
+    const bool ended = controller.Bus().step == gameplay::TurnStep::Ended;
+    Json money = Json::array();
+    for (const auto& contestant : level.Contestants()) money.push_back(contestant->CurrentMoney());
+    return Report(attributes, ended ? attributes.CorrectedRawAnswer() : BoardOf(level), level.CurrentSeat(), money,
+                  Outcome(level, ended));
+}
+
+/// Here a letter is chosen long before its cells open, and a loss keeps the answer hidden while a retry is on offer.
+Json ReportBonusLevel(const gameplay::BonusLevelController& controller) {
+    const flow::LevelAttributes& attributes = controller.Attributes();
+    const gameplay::LevelLocalData& level = *controller.Level();
+    std::string board;
+    for (const auto& cell : controller.BoardController().Board().LetterSockets()) {
+        const Letter letter = cell->RequiredQuoteLetter();
+        const bool given = attributes.InitialLetterArray().at(cell->Index()) == letter;
+        const bool open = given || cell->SocketRevealed() || level.levelEndWinState;
+        board += letter == Letter::None ? "_" : open ? core::ToString(letter) : "?";
+    }
+    return Report(attributes, board, 0, Json::array({0}), Outcome(level, !controller.IsInPlay()));
+}
+
+}  // namespace
+
+Json ReportLevel() {
+    if (auto* main = gameplay::MainLevelController::Find(); main && main->HasStarted()) return ReportMainLevel(*main);
+    const auto* bonus = gameplay::BonusLevelController::Find();
+    return bonus && bonus->HasStarted() ? ReportBonusLevel(*bonus) : Json();
 }
 
 }  // namespace quorvex::drive

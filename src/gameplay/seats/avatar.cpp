@@ -1,11 +1,24 @@
 #include "gameplay/seats/avatar.h"
 
+#include "menus/avatar/avatar_system_manager.h"
+
 namespace quorvex::gameplay {
 namespace {
+
+using menus::AvatarSystemManager;
 
 constexpr float kOpeningMoveSeconds = 1.5f, kMoveSeconds = 1, kPopSeconds = 0.35f;
 
 }  // namespace
+
+Avatar::Look Avatar::Look::Of(const Sprite* portrait, menus::AvatarFrameColorType frameType) {
+    return {portrait, AvatarSystemManager::GetFrameSpriteByType(frameType),
+            AvatarSystemManager::GetColorFromType(frameType)};
+}
+
+Avatar::Look Avatar::Look::OfPlayer() {
+    return Of(AvatarSystemManager::CurrentAvatarSprite(), AvatarSystemManager::CurrentColorType());
+}
 
 void Avatar::SetAvatar(const Look& look, std::string_view contestantName) {
     view.avatarSpriteRenderer->sprite = look.picture;

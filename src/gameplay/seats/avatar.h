@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "menus/avatar/avatar_frame_color.h"
 
 namespace quorvex::gameplay {
 
@@ -28,6 +29,9 @@ public:
         const Sprite* picture;
         const Sprite* frame;
         Color effectColor;
+
+        static Look Of(const Sprite* portrait, menus::AvatarFrameColorType frameType);
+        static Look OfPlayer();
     };
 
     explicit Avatar(Setup setup) : view(std::move(setup)) {}

@@ -7,15 +7,8 @@
 #include "menus/avatar/avatar_system_manager.h"
 
 namespace quorvex::gameplay {
-namespace {
 
 using menus::AvatarSystemManager;
-
-Avatar::Look LookOf(const Sprite* picture, menus::AvatarFrameColorType frame) {
-    return {picture, AvatarSystemManager::GetFrameSpriteByType(frame), AvatarSystemManager::GetColorFromType(frame)};
-}
-
-}  // namespace
 
 void AvatarSocketContoller::OnCreate() {
     MainLevelEvents& hub = Events();
@@ -39,8 +32,7 @@ void AvatarSocketContoller::SeatPlayer() const {
     Avatar& avatar = seats.avatarPrefab(GetNode());
     const Player& player =
         Level().CreateHumanPlayer(core::PlayerIdentityData::PlayerNameLocal(), avatar, App().clock.UtcNow());
-    avatar.SetAvatar(LookOf(AvatarSystemManager::CurrentAvatarSprite(), AvatarSystemManager::CurrentColorType()),
-                     player.ContestantName);
+    avatar.SetAvatar(Avatar::Look::OfPlayer(), player.ContestantName);
 }
 
 void AvatarSocketContoller::SeatOpponents() const {
@@ -62,7 +54,7 @@ void AvatarSocketContoller::SeatOpponents() const {
         const Sprite& picture = FindSprite(set.avatarSprites[index % set.avatarSprites.size()]);
         Avatar& avatar = seats.avatarPrefab(GetNode());
         Level().AddBot(std::make_unique<Bot>(index, name, avatar, tiers[index]));
-        avatar.SetAvatar(LookOf(&picture, AvatarSystemManager::GetRandomColorType()), name);
+        avatar.SetAvatar(Avatar::Look::Of(&picture, AvatarSystemManager::GetRandomColorType()), name);
     }
 }
 

@@ -7,8 +7,6 @@ namespace {
 
 using enum TimerSessionType;
 
-constexpr float kPanelSeconds = 0.35f, kPulseSeconds = 0.1f, kPulseScale = 1.15f;
-
 bool IsPlayersChoice(TurnStep step) {
     return step == TurnStep::ChooseAction || step == TurnStep::ChooseConsonant || step == TurnStep::ChooseVowel ||
            step == TurnStep::TypeGuess;
@@ -20,6 +18,7 @@ void MainLevelTimer::OnCreate() {
     // The last level may have ended under a popup that had frozen the clock.
     SetMainLevelTimerScale(1);
 
+    countdown->warned.Subscribe(*this, &MainLevelTimer::Warn);
     MainLevelEvents& hub = Events();
     const auto chooseLetter = [this] { ResetTimer(TIME_AMOUNT_TO_CHOOSE_LETTER, ChooseLetter); };
     hub.MainLevelInitEvent.Subscribe(*this, [this] { ResetTimer(TIME_AMOUNT_TO_DECIDE_ROUND, ChooseAction); });
@@ -30,7 +29,7 @@ void MainLevelTimer::OnCreate() {
     hub.BuyVowelButtonPressed.Subscribe(*this, chooseLetter);
     hub.GuessButtonPressedEvent.Subscribe(*this, [this] { ResetTimer(TIME_AMOUNT_PER_ROUND, MakeGuess); });
     hub.GuessBoosterUsedEvent.Subscribe(*this, [this] { ResetTimer(TIME_AMOUNT_PER_ROUND, session); });
-    hub.TimeBoosterUsedEvent.Subscribe(*this, &MainLevelTimer::AddTime);
+    hub.TimeBoosterUsedEvent.Subscribe(*countdown, &Countdown::AddTime);
     hub.PauseTimerEvent.Subscribe(*this, &MainLevelTimer::OnOffTimer);
     hub.SpinButtonPressedEvent.Subscribe(*this, &MainLevelTimer::Stop);
     hub.WinEvent.Subscribe(*this, &MainLevelTimer::Stop);
@@ -42,9 +41,7 @@ void MainLevelTimer::OnUpdate() {
     const TurnStep step = Bus().step;
     if (!IsPlayersChoice(step) && step != TurnStep::OpponentMove) return;
 
-    timer = std::max(0.f, timer - App().clock.DeltaTime() * Slot<Scale>().mainLevelTimerScale);
-    if (timer <= static_cast<float>(lastTextUpdateTime - 1)) SetText(lastTextUpdateTime - 1);
-    if (timer > 0) return;
+    if (!countdown->Advance(App().clock.DeltaTime() * Slot<Scale>().mainLevelTimerScale)) return;
 
     timerON = false;
     // An opponent's move ends by itself.
@@ -53,43 +50,20 @@ void MainLevelTimer::OnUpdate() {
 
 void MainLevelTimer::ResetTimer(int seconds, TimerSessionType newSession) {
     if (Bus().step == TurnStep::Ended) return;
-    timer = static_cast<float>(seconds);
     session = newSession;
     timerON = true;
-    SetText(seconds);
-    EnableDisablePanel(true);
-}
-
-void MainLevelTimer::AddTime(int seconds) {
-    timer = std::ceil(timer + static_cast<float>(seconds));
-    SetText(static_cast<int>(timer));
+    countdown->Reset(seconds);
 }
 
 void MainLevelTimer::Stop() {
     timerON = false;
     session = NoTimer;
-    EnableDisablePanel(false);
-}
-
-void MainLevelTimer::SetText(int seconds) {
-    lastTextUpdateTime = seconds;
-    view.timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
-    const bool warning = seconds <= view.warningSignThreshold;
-    view.timerText->color = warning ? view.warningColor : Color{};
-    if (warning) Warn();
+    countdown->EnableDisablePanel(false);
 }
 
 void MainLevelTimer::Warn() const {
     if (session == ChooseAction) flow::AudioManager::PlayTimerCountDownSpin();
     if (session == ChooseLetter) flow::AudioManager::PlayTimerCountDownLetter();
-    Node& digits = view.timerText->GetNode();
-    KillTweens(digits, true);
-    tween::Scale(digits, kPulseScale, kPulseSeconds).SetLoops(2, LoopType::Yoyo);
-}
-
-void MainLevelTimer::EnableDisablePanel(bool on) {
-    KillTweens(GetNode());
-    tween::Scale(GetNode(), on ? 1.f : 0.f, kPanelSeconds).SetEase(on ? Ease::OutBack : Ease::InBack);
 }
 
 }  // namespace quorvex::gameplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/level/main_level_component.h"
+#include "gameplay/timer/countdown.h"
 #include "gameplay/timer/timer_session_type.h"
 
 namespace quorvex::gameplay {
@@ -15,14 +16,7 @@ public:
     /// For typing a guess.
     static constexpr int TIME_AMOUNT_PER_ROUND = 60;
 
-    struct Setup {
-        Handle<Label> timerText;
-        /// From this many seconds down the clock ticks, pulses and takes the warning colour.
-        int warningSignThreshold = 10;
-        Color warningColor;
-    };
-
-    explicit MainLevelTimer(Setup setup) : view(std::move(setup)) {}
+    explicit MainLevelTimer(Countdown& clock) : countdown(clock) {}
 
     /// Multiplies the time that the countdown takes from each frame: 0 freezes it.
     static void SetMainLevelTimerScale(float scale) { Slot<Scale>().mainLevelTimerScale = scale; }
@@ -36,18 +30,12 @@ private:
     void OnUpdate() override;
 
     void ResetTimer(int seconds, TimerSessionType newSession);
-    void AddTime(int seconds);
     void OnOffTimer(bool on) { timerON = on; }
     void Stop();
-    void SetText(int seconds);
     void Warn() const;
-    void EnableDisablePanel(bool on);
 
-    Setup view;
+    Handle<Countdown> countdown;
     TimerSessionType session = TimerSessionType::NoTimer;
-    float timer = 0;
-    /// The whole second on display.
-    int lastTextUpdateTime = 0;
     bool timerON = false;
 };
 

@@ -18,10 +18,10 @@ Node& Above(Node& stage, std::string name, float height) {
     return part;
 }
 
-Node& BareStage(Node& parent, std::string_view backdrop, float horizon) {
+Node& BareStage(Node& parent, std::string_view backdrop, float horizon, std::string_view boards = "stage/floor") {
     Node& stage = Group(parent, "stage");
     Backdrop(stage, backdrop)->blocksTouches = true;
-    Node& floor = Picture(stage, "floor", "stage/floor").Stretch({.top = -horizon});
+    Node& floor = Picture(stage, "floor", boards).Stretch({.top = -horizon});
     floor.anchorMin.x = floor.anchorMax.x = floor.anchorMax.y = 0.5f;
     floor.size.x = Screen::kWidestStage;
     return stage;
@@ -38,10 +38,11 @@ void HangCurtains(Node& stage, std::string_view sprite, float horizon) {
     }
 }
 
-void HangValance(Node& stage) {
-    Node& valance = Picture(stage, "valance", "stage/valance").Pivoted(anchor::kTop).At(anchor::kTop).StretchAcross();
+Node& HangValance(Node& stage, std::string_view sprite) {
+    Node& valance = Picture(stage, "valance", sprite).Pivoted(anchor::kTop).At(anchor::kTop);
     Fill(valance, "loft", kNight).Pivoted(anchor::kBottom).At(anchor::kTop).Sized({0, 600}).StretchAcross();
     valance.Add<core::TopLayerNotchAdjust>({});
+    return valance;
 }
 
 }  // namespace
@@ -67,7 +68,17 @@ Node& LevelStage(Node& parent) {
     Picture(stage, "dust", "stage/dust").At(anchor::kCenter, {0, 390});
     Twinkles(Above(stage, "air", 200), 2);
     HangCurtains(stage, "stage/curtain_narrow", kLevelHorizon);
-    HangValance(stage);
+    HangValance(stage, "stage/valance").StretchAcross();
+    return stage;
+}
+
+Node& BonusStage(Node& parent) {
+    Node& stage = BareStage(parent, "bonus/backdrop", kLevelHorizon, "bonus/floor");
+    Twinkles(Above(stage, "air", 200));
+    HangCurtains(stage, "bonus/curtain", kLevelHorizon);
+    Picture(stage, "", "bonus/hoard").Pivoted(anchor::kLeft).At(anchor::kLeft, {0, kLevelHorizon - 30});
+    Picture(stage, "", "bonus/hoard").Pivoted(anchor::kLeft).At(anchor::kRight, {0, kLevelHorizon - 30}).Mirrored();
+    HangValance(stage, "bonus/valance");
     return stage;
 }
 

@@ -13,6 +13,8 @@ inline constexpr float kHomeHorizon = -250, kLevelHorizon = -340, kWheelHorizon 
 Node& HomeStage(Node& parent);
 /// Narrow curtains, under a valance that hangs below the cut-out and the banner.
 Node& LevelStage(Node& parent);
+/// The same in teal, with treasure heaped in the wings.
+Node& BonusStage(Node& parent);
 /// Only a backdrop and a floor.
 Node& WheelStage(Node& parent);
 

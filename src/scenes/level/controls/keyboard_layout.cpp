@@ -81,9 +81,10 @@ void AddKeys(Node& keys) {
 
 }  // namespace
 
-level_ui::KeyboardManager& BuildKeyboardLayout(Node& panel) {
+level_ui::KeyboardManager& BuildKeyboardLayout(Node& panel, std::string_view groundSprite) {
     // The ground runs on past the screen's edges, which the overshoot of a slide would otherwise lay bare.
-    const auto ground = kit::Panel(panel, "", {0, 760}).Pivoted(anchor::kTop).At(anchor::kBottom, {0, 566});
+    const auto ground =
+        kit::Picture(panel, "", groundSprite).Sized({0, 760}).Pivoted(anchor::kTop).At(anchor::kBottom, {0, 566});
     ground.StretchAcross(-24)->blocksTouches = true;
     Node& keys = panel.AddChild().Stretch({.left = 12, .right = 12});
     AddKeys(keys);

@@ -8,6 +8,6 @@ namespace quorvex::scenes {
 inline constexpr float kKeyboardPromptY = 550, kKeyboardDrop = 680;
 
 /// The keyboard of the current language, on the bottom edge of `panel` and as wide.
-level_ui::KeyboardManager& BuildKeyboardLayout(Node& panel);
+level_ui::KeyboardManager& BuildKeyboardLayout(Node& panel, std::string_view groundSprite = "ui/panel");
 
 }  // namespace quorvex::scenes

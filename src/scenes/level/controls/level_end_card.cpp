@@ -12,11 +12,6 @@ constexpr core::PerLanguage<std::string_view> kWinTitle{"YOU WON!", "KAZANDIN!"}
 constexpr Vec2 kCardSize{1008, 440}, kTitleSize{860, 220};
 constexpr float kRatingY = 92, kStoryBottom = 166;
 
-Node& Title(Node& wipe, std::string name, const core::PerLanguage<std::string_view>& words, const kit::Style& style) {
-    const std::string text(words[core::LocalizationManager::CurrentLanguage()]);
-    return kit::Text(wipe, std::move(name), text, style).Sized(kTitleSize);
-}
-
 ParticleSystem& TitleSparks(Node& titles) {
     return titles.AddChild().Sized({20, 140}).Add<ParticleSystem>({.sprite = "fx/spark",
                                                                    .rate = 60,
@@ -29,6 +24,12 @@ ParticleSystem& TitleSparks(Node& titles) {
 }
 
 }  // namespace
+
+kit::Piece<Label> BuildOutcomeTitle(Node& parent, std::string name, bool won) {
+    const std::string text((won ? kWinTitle : kLoseTitle)[core::LocalizationManager::CurrentLanguage()]);
+    const kit::Style style = won ? kit::Gilded(136) : kit::Outlined(136, kit::Coral).Colored(kit::kCoral);
+    return kit::Text(parent, std::move(name), text, style).Sized(kTitleSize);
+}
 
 level_ui::LevelEndInfo& BuildLevelEndCard(Node& area) {
     Node& root = kit::Group(area, "LevelEndInfo");
@@ -58,8 +59,8 @@ level_ui::LevelEndInfo& BuildLevelEndCard(Node& area) {
         .levelEndText = story,
         .titlesRoot = titles,
         .wipe = wipe,
-        .winTitle = Title(wipe, "winTitle", kWinTitle, kit::Gilded(136)),
-        .loseTitle = Title(wipe, "loseTitle", kLoseTitle, kit::Outlined(136, kit::Coral).Colored(kit::kCoral)),
+        .winTitle = BuildOutcomeTitle(wipe, "winTitle", true),
+        .loseTitle = BuildOutcomeTitle(wipe, "loseTitle", false),
         .titleParticle = TitleSparks(titles),
     });
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "core/runtime/singleton_behaviour.h"
+#include "gameplay/bonus/bonus_level_events.h"
+#include "gameplay/bonus/bonus_level_local_data.h"
+#include "gameplay/seats/avatar.h"
+
+namespace quorvex::flow {
+class CameraSizeFitter;
+}
+
+namespace quorvex::level_ui::bonus {
+class MyKeyboardController_Bonus;
+}
+
+namespace quorvex::gameplay {
+
+class BGSceneController;
+class MyBoardController_Bonus;
+
+/// Conducts one bonus level: the player chooses consonants, then vowels, and then types the quotation. It owns the
+/// level's state and hub, and they end with its scene.
+class BonusLevelController final : public core::SingletonBehaviour<BonusLevelController> {
+public:
+    struct Setup {
+        Handle<level_ui::bonus::MyKeyboardController_Bonus> keyboardController;
+        Handle<MyBoardController_Bonus> boardController;
+        /// Inactive and transparent until the level is lost.
+        Handle<Image> loseStateBgImage;
+        Handle<BGSceneController> bgSceneController;
+        Handle<Avatar> avatar;
+        Socket seat;
+        Handle<flow::CameraSizeFitter> cameraSizeFitter;
+    };
+
+    explicit BonusLevelController(Setup setup)
+        : SingletonBehaviour({.duplicateDestroysNode = true}), parts(std::move(setup)) {}
+
+    /// The running level's hub. Throws outside a bonus level.
+    static gameplay::BonusLevelEvents& BonusLevelEvents() { return Instance()->events; }
+
+    /// The only ways to end a level. They do nothing unless one is in play, so it ends once.
+    static void CompleteLevel();
+    static void FailLevel();
+
+    /// From the scene's first frame on, unless there was no bonus level to play.
+    bool HasStarted() const { return attributes != nullptr; }
+    bool IsInPlay() const { return inPlay; }
+    /// Shared with the game flow, which reads the outcome after the scene has gone.
+    const std::shared_ptr<BonusLevelLocalData>& Level() const { return level; }
+    const flow::BonusLevelAttributes& Attributes() const { return *attributes; }
+    const MyBoardController_Bonus& BoardController() const;
+
+private:
+    void OnStart() override;
+    void SetEvents();
+    void InitLevel();
+    void FitToScreen() const;
+
+    void HandleKeyboardButton(core::LetterObj key, core::KeyboardMode mode);
+    void HandleChooseVowelMode() const;
+    void HandleGuessMode() const;
+    void HandleWin() const;
+    void HandleFail() const;
+    /// False when there was no level in play to end.
+    bool EndLevel(bool won);
+
+    Setup parts;
+    const flow::BonusLevelAttributes* attributes = nullptr;
+    std::shared_ptr<BonusLevelLocalData> level = std::make_shared<BonusLevelLocalData>();
+    gameplay::BonusLevelEvents events;
+    bool inPlay = false;
+};
+
+}  // namespace quorvex::gameplay

@@ -1,0 +1,93 @@
+#include "level_ui/bonus/bottom_level_ui.h"
+
+#include "core/localization/localization_manager.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "level_ui/common/pop_in_out.h"
+#include "menus/popups/pop_up_group.h"
+#include "services/ads/my_ad_manager.h"
+#include "services/analytics/firebase_events_logger.h"
+
+namespace quorvex::level_ui::bonus {
+namespace {
+
+using core::LocalizationManager;
+using menus::PopUpGroup;
+using enum core::LocalizationContents;
+
+constexpr float kKeyboardDelay = 0.5f, kRetryOfferDelay = 1, kPopSeconds = 0.35f;
+
+/// It outlives the level's scene.
+Task<> ReturnToMenu(std::shared_ptr<gameplay::LevelLocalData> level, std::string levelID, int liked) {
+    co_await flow::LevelLoader::ReturnToMainMenu();
+    services::FirebaseEventsLogger::LogCompleteBonusFirebaseEvent(level->levelEndWinState, levelID,
+                                                                  level->GetLevelDuration(App().clock.UtcNow()), liked);
+    const auto info = std::make_shared<flow::StateTransitionInfo>();
+    info->levelLocalData = std::move(level);
+    info->loadNewLevel = true;
+    flow::GameManager::ChangeState(flow::GameStates::MainMenu, info);
+    LogInfo("BONUS LEVEL UNLOADED");
+}
+
+}  // namespace
+
+void BottomLevelUI::OnCreate() {
+    gameplay::BonusLevelEvents& hub = Events();
+    hub.BonusLevelInitEvent.Subscribe(*this, [this] { pending = StartRoutine(Begin()); });
+    hub.ChooseVowelModeEvent.Subscribe(*this, [this] {
+        SetDescriptionText(LocalizationManager::Text(BONUS_VOW_INSTRUCTION, Attributes().numberOfVowelSelections));
+    });
+    hub.GuessModeEvent.Subscribe(*this,
+                                 [this] { SetDescriptionText(LocalizationManager::Text(BONUS_GUESS_INSTRUCTION)); });
+    hub.WinEvent.Subscribe(*this, [this] { ShowEnd(true); });
+    hub.FailEvent.Subscribe(*this, [this](const RetryAnswer& answer) {
+        ShowEnd(false);
+        pending = StartRoutine(AskRetryPopup(answer));
+    });
+    hub.PlayerLikeReactionEvent.Subscribe(*this, [this](bool liked) { playerdLikedTheLevel = liked ? 1 : -1; });
+    parts.levelEndInfo->rated.Subscribe(*this, [](bool liked) { Events().PlayerLikeReactionEvent.Raise(liked); });
+    parts.bottomButton->onClick.Subscribe(*this, [this] { StartTask(Continue()); });
+}
+
+void BottomLevelUI::SetDescriptionText(std::string_view text) const {
+    parts.descriptionText.SetText(text);
+    PopIn(*parts.descriptionText.ground, kPopSeconds);
+}
+
+Task<> BottomLevelUI::Begin() {
+    SetDescriptionText(LocalizationManager::Text(BONUS_CONS_INSTRUCTION, Attributes().numberOfConsonantSelection));
+    co_await WaitForSeconds(kKeyboardDelay);
+    parts.myKeyboardController->EnableKeyboard(true);
+    parts.myKeyboardController->SetKeyboardMode(core::KeyboardMode::ConsonantInput);
+}
+
+void BottomLevelUI::ShowEnd(bool won) {
+    pending.Stop();
+    flow::LevelLoader::MarkPlayedLastUnlockedLevel(&Attributes(), !won);
+    parts.descriptionText.SetText({});
+    parts.levelEndInfo->SetLevelEndText(Attributes().LevelEndInfo());
+    parts.levelEndInfo->EnablePanel(true);
+    parts.myKeyboardController->EnableKeyboard(false);
+    PopOut(*parts.bonusLevelLogo, kPopSeconds / 2);
+    buttonSlider.Show(true);
+}
+
+Task<> BottomLevelUI::AskRetryPopup(RetryAnswer answer) {
+    co_await WaitForSeconds(kRetryOfferDelay);
+    co_await WaitWhile([] { return PopUpGroup::PopUpPageON(); });
+    // A finger may be on Continue already, and the level must not be both left and restarted.
+    parts.bottomButton->SetInteractable(false);
+    PopUpGroup::BonusLevelRetryPopup().Raise(answer);
+    if (co_await answer != menus::PopUpRespond::Yes) parts.bottomButton->SetInteractable(true);
+}
+
+Task<> BottomLevelUI::Continue() {
+    parts.bottomButton->SetInteractable(false);
+    pending.Stop();
+    const Promise<bool> adOver;
+    services::MyAdManager::ShowInterstitial(services::InterstitialAdType::bonus_level_end, adOver);
+    co_await adOver;
+    engine::StartTask(App().lifetime, ReturnToMenu(Controller().Level(), Attributes().LevelID(), playerdLikedTheLevel));
+}
+
+}  // namespace quorvex::level_ui::bonus
