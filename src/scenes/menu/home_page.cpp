@@ -34,7 +34,7 @@ void BuildLogo(Node& stage) {
                                                                 .duration = 0,
                                                                 .lifetime = {0.9f, 0.9f},
                                                                 .speed = {0, 0},
-                                                                .size = {76, 104},
+                                                                .size = {56, 76},
                                                                 .spin = {40, 80},
                                                                 .fadeIn = 0.4f,
                                                                 .fadeOut = 0.6f,

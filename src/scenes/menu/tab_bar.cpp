@@ -14,7 +14,7 @@ menus::TabBarButton& BuildTab(Node& bar, std::string name, Type type, std::strin
                               const kit::Words& words) {
     const auto button = kit::TouchArea(bar, std::move(name)).Stretch();
     Node& face = kit::FaceOf(button);
-    const auto glow = kit::Glow(face, Vec2{260}, 0).At(anchor::kTop, {0, -56});
+    const auto glow = kit::Glow(face, Vec2{190}, 0).At(anchor::kTop, {0, -60});
     const auto icon = kit::Icon(face, "icon", sprite, 112).At(anchor::kTop, {0, -78});
     const auto caption =
         kit::Text(face, "caption", words, kit::Outlined(36)).At(anchor::kTop, {0, -156}).Sized({250, 54});
@@ -52,7 +52,7 @@ Node& BuildTabBar(Node& layer, menus::MainMenuPages& pages) {
     bar.Pivoted(anchor::kBottom).At(anchor::kBottom).Sized({0, kBarHeight}).StretchAcross()->blocksTouches = true;
 
     auto& shop = BuildTab(bar, "Tab_Shop", Type::Shop, "icon/shop", LocalizationContents::SHOP);
-    auto& home = BuildTab(bar, "Tab_Home", Type::Home, "icon/home", "");
+    auto& home = BuildTab(bar, "Tab_Home", Type::Home, "icon/home", LocalizationContents::HOME);
     auto& league = BuildTab(bar, "Tab_League", Type::League, "icon/trophy", LocalizationContents::LEAGUES);
     const auto highlight = kit::Picture(home.GetNode(), "tabScrollBarPanel", "ui/tab_raised");
     bar.GetNode().Add<menus::TabGroup>({

@@ -1,0 +1,153 @@
+#include "core/localization/localization_manager.h"
+#include "core/player/player_data.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "flow/levels/level_manager.h"
+#include "level_ui/hud/hud.h"
+#include "menus/home/main_page.h"
+#include "menus/pages/tab_group.h"
+#include "scenarios/level_scenario.h"
+
+namespace quorvex::test {
+namespace {
+
+using flow::GameManager;
+using flow::GameStates;
+using menus::MainPage;
+using Page = menus::TabPage::Type;
+
+class MenuPagesTest : public LevelScenario {
+protected:
+    void SetUp() override {
+        StartToMenu();
+        Wait(1);
+    }
+
+    static Page CurrentPage() { return menus::MainMenuPages::CurrentSnappablePage().PageType(); }
+
+    void Swipe(float fromX, float toX) {
+        Game().Drag({fromX, 540}, {toX, 540});
+        Wait(1);
+    }
+
+    void HoldLevel(std::string id) {
+        GameManager::TestParameters().TestMode = true;
+        GameManager::TestParameters().testLevelAttributesID = std::move(id);
+        MainPage::LoadLastUnlockedMainLevel();
+    }
+};
+
+TEST_F(MenuPagesTest, TabsSwipesAndTheBackKeyChangeThePage) {
+    Swipe(250, 280);
+    EXPECT_EQ(CurrentPage(), Page::Home);
+    Swipe(100, 400);
+    EXPECT_EQ(CurrentPage(), Page::Shop);
+    EXPECT_FALSE(Shows("playButton"));
+
+    Game().Back();
+    Wait(1);
+    EXPECT_EQ(CurrentPage(), Page::Home);
+    EXPECT_EQ(State()["popups"], nlohmann::ordered_json::array({"BackFromShopPopup"}));
+    Game().Back();
+    Tap("Tab_Home");
+    Wait(1);
+    EXPECT_TRUE(State()["popups"].empty());
+
+    Game().Back();
+    EXPECT_EQ(State()["popups"], nlohmann::ordered_json::array({"QuitGamePopup"}));
+}
+
+TEST_F(MenuPagesTest, NothingInterruptsASlide) {
+    Tap("Tab_Shop");
+    EXPECT_FALSE(Game().CanTap("playButton"));
+    Game().Tap("Tab_Home");
+    Game().Back();
+    menus::TabGroup::OpenTab(Page::Home);
+    Wait(1);
+    EXPECT_EQ(CurrentPage(), Page::Shop);
+    EXPECT_FALSE(Shows("playButton"));
+    EXPECT_TRUE(State()["popups"].empty());
+}
+
+TEST_F(MenuPagesTest, TheLeagueTabExplainsItselfUntilItIsUnlocked) {
+    Tap("Tab_League");
+    Wait(1);
+    EXPECT_EQ(CurrentPage(), Page::Home);
+    EXPECT_TRUE(Shows("buttonLockedWarning/label"));
+    Wait(2);
+    EXPECT_FALSE(Shows("buttonLockedWarning/label"));
+
+    bool introduced = false;
+    menus::TabGroup::SetLeaderboardButtonTutorialDone();
+    menus::TabGroup::InitiateLeaderboardButton([&] { introduced = true; });
+    EXPECT_TRUE(introduced);
+    Tap("Tab_League");
+    Wait(1);
+    EXPECT_EQ(CurrentPage(), Page::League);
+}
+
+TEST_F(MenuPagesTest, ALevelPutsTheMenuToSleepAndPlayWaitsForTheFlagsAfterIt) {
+    Tap("Tab_Shop");
+    GameManager::ChangeState(GameStates::MainLevel);
+    Wait(1);
+    for (const char* name : {"ShopPage", "HomePage", "LeaguePage", "TabGroup"}) {
+        EXPECT_FALSE(App().scenes.Tree().Find(name)->IsActiveInHierarchy()) << name;
+    }
+
+    const auto info = std::make_shared<flow::StateTransitionInfo>();
+    info->increaseStreak.flagON = true;
+    GameManager::ChangeState(GameStates::MainMenu, info);
+    Wait(0.2);
+    EXPECT_EQ(CurrentPage(), Page::Home);
+    EXPECT_TRUE(Shows("playButton"));
+    EXPECT_FALSE(Game().CanTap("playButton"));
+    info->StopFlagging();
+    Wait(0.1);
+    EXPECT_TRUE(Game().CanTap("playButton"));
+}
+
+TEST_F(MenuPagesTest, PlayNeedsALifeUnlessLivesAreUnlimited) {
+    core::PlayerData::EncryptedDataContainerInstance().Life.SetAmount(0);
+    Tap("playButton");
+    EXPECT_EQ(State()["gameState"], "MainMenu");
+    EXPECT_EQ(State()["popups"], nlohmann::ordered_json::array({"NotEnoughLifePopup"}));
+
+    Game().Back();
+    level_ui::Hud::GiveUnlimitedLife(5);
+    Tap("playButton");
+    EXPECT_EQ(State()["gameState"], "MainLevel");
+}
+
+TEST_F(MenuPagesTest, PlayShowsAndStartsTheLevelThatWasHeldLast) {
+    const auto& levels = flow::LevelLoader::LevelOrder().MainLevelOrder();
+    const auto idOfTier = [&](int tier) {
+        return std::ranges::find(levels, tier, &flow::MainLevelAttributes::DifficultyTier)->LevelID();
+    };
+    HoldLevel("nowhere");
+    EXPECT_TRUE(Logged("Wrong testLevelAttributesIDnowhere"));
+    HoldLevel(idOfTier(2));
+    EXPECT_FALSE(Shows("hardLabel"));
+    HoldLevel(idOfTier(3));
+    EXPECT_TRUE(Shows("hardLabel"));
+
+    const auto scenesBefore = App().scenes.LoadedScenes().size();
+    Tap("playButton");
+    Wait(1);
+    EXPECT_EQ(App().scenes.LoadedScenes().size(), scenesBefore + 1);
+    // A late request must not swap the level under the player.
+    HoldLevel(idOfTier(2));
+    EXPECT_EQ(flow::LevelManager::Instance().CurrentLevel()->LevelID(), idOfTier(3));
+}
+
+TEST_F(MenuPagesTest, TheHeldLevelFollowsTheLanguage) {
+    WaitFor("the held level", [] { return flow::LevelManager::Instance().CurrentLevel() != nullptr; });
+    const auto* english = flow::LevelManager::Instance().CurrentLevel();
+    core::LocalizationManager::SetCurrentLanguage(core::TarvelLocalizationLanguages::Turkish);
+    Tap("playButton");
+    const auto* played = flow::LevelManager::Instance().CurrentLevel();
+    EXPECT_NE(played, english);
+    EXPECT_TRUE(played->IsTutorial());
+}
+
+}  // namespace
+}  // namespace quorvex::test
