@@ -13,6 +13,8 @@ public:
     virtual std::string UniqueIdentifier() const = 0;
     /// The user's language as a two-letter code, such as "en".
     virtual std::string Language() const = 0;
+    virtual std::string Model() const = 0;
+    virtual std::string OperatingSystem() const = 0;
     virtual bool IsNetworkReachable() const = 0;
 };
 

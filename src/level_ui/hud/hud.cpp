@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "level_ui/hud/life_indicator.h"
 #include "menus/pages/tab_group.h"
+#include "menus/settings/settings_panel.h"
 #include "menus/popups/pop_up_group.h"
 
 namespace quorvex::level_ui {
@@ -22,10 +23,12 @@ core::EncryptedDataContainer& Record() {
 
 void OnPressSettings() {
     AudioManager::PlaySettingsButtonSound();
+    menus::SettingsPanel::OpenSettingsPanel(true);
 }
 
 void OnPressBurgerMenu() {
     AudioManager::PlaySettingsButtonSound();
+    menus::SettingsPanel::OpenBurgerPanel(true);
 }
 
 void OnPressLife() {

@@ -16,6 +16,8 @@ public:
 
     std::string UniqueIdentifier() const override { return identifier; }
     std::string Language() const override { return language; }
+    std::string Model() const override { return "Desktop"; }
+    std::string OperatingSystem() const override;
     bool IsNetworkReachable() const override { return reachable; }
 
     void SetNetworkReachable(bool online) { reachable = online; }

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "platform/device.h"
-#include "services/consent/legal_pages.h"
+#include "services/maker_links.h"
 
 namespace quorvex::services {
 namespace {
@@ -68,8 +68,9 @@ const ConsentTexts& ConsentTexts::ForDevice() {
 }
 
 std::string ConsentTexts::Description() const {
-    return fmt::format("{}{}{}{}{}", leadIn, Link(kTermsOfUseUrl, termsTitle), joiner,
-                       Link(kPrivacyPolicyUrl, privacyTitle), tail);
+    const auto links = MakerLinks::Load();
+    return fmt::format("{}{}{}{}{}", leadIn, Link(links.termsOfUse, termsTitle), joiner,
+                       Link(links.privacyPolicy, privacyTitle), tail);
 }
 
 }  // namespace quorvex::services

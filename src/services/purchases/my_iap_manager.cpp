@@ -17,7 +17,6 @@ using core::PlayerData;
 using level_ui::CurrencyAnimator;
 
 constexpr int kFlyingUnits = 5;
-constexpr float kMoneyMultiplier = 1.1f;
 constexpr Vec2 kFlightStart{0.5f, 0.25f};
 
 Task<> StartPurchasing() {
@@ -50,7 +49,7 @@ void GrantGoods(std::string_view itemId, int amount) {
         using enum core::Booster::BoosterType;
         for (const auto type : {Hint, FreeGuess, Time}) PlayerData::OwnedBoosters().at(type).AddBooster(amount);
     } else if (itemId == "moneyMultiplier") {
-        level_ui::MoneyIndicator::GiveMoneyMultiplierItemExpireDate(kMoneyMultiplier, amount);
+        level_ui::MoneyIndicator::GiveMoneyMultiplierItemExpireDate(MyIAPManager::kMoneyMultiplier, amount);
     } else if (itemId == "unlimitedLife") {
         level_ui::Hud::GiveUnlimitedLife(amount);
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/kit/buttons.h"
+#include "services/purchases/shop_ui_controller.h"
+
+namespace quorvex::scenes {
+
+/// A page lies under the HUD and the tab bar. A popup covers both, so it brings a gem counter of its own.
+enum class ShopHost { Page, Popup };
+
+struct ShopParts {
+    kit::Piece<services::ShopUIController> controller;
+    kit::ButtonPiece backButton;
+};
+
+/// The shop, closed, over the whole of its parent.
+ShopParts BuildShop(Node& parent, ShopHost host);
+
+}  // namespace quorvex::scenes
