@@ -5,8 +5,8 @@
 #include "flow/game_manager.h"
 #include "level_ui/hud/life_indicator.h"
 #include "menus/pages/tab_group.h"
-#include "menus/settings/settings_panel.h"
 #include "menus/popups/pop_up_group.h"
+#include "menus/settings/settings_panel.h"
 
 namespace quorvex::level_ui {
 namespace {

@@ -9,7 +9,14 @@ namespace {
 using level_ui::CurrencyAnimator;
 
 constexpr int kGemsInUnit = 15, kMoneyInUnit = 250;
-constexpr float kTodayScale = 1.25f, kGrowSeconds = 0.25f, kGrowOvershoot = 2;
+constexpr float kTodayScale = 1.25f, kGrowSeconds = 0.25f;
+
+/// Ease::OutBack, with a livelier overshoot.
+float SpringOut(float t) {
+    constexpr float kOvershoot = 2;
+    const float left = t - 1;
+    return 1 + left * left * ((kOvershoot + 1) * left + kOvershoot);
+}
 
 }  // namespace
 
@@ -27,7 +34,8 @@ void DailyGiftUnit::ActivateUnit() {
     parts.glowObject->SetActive(true);
     parts.giftButton->SetInteractable(true);
     GetNode().BringToFront();
-    tween::Scale(GetNode(), kTodayScale, kGrowSeconds).SetEase(Ease::OutBack.WithOvershoot(kGrowOvershoot));
+    const auto grow = [this](float t) { GetNode().scale = Vec2{std::lerp(1.f, kTodayScale, SpringOut(t))}; };
+    tween::Value(GetNode(), 0, 1, kGrowSeconds, grow).SetEase(Ease::Linear);
 }
 
 void DailyGiftUnit::GiveReward() {

@@ -2,6 +2,7 @@
 
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "menus/daily_gift/daily_gift_controller.h"
 #include "menus/pages/tab_group.h"
 #include "menus/popups/common_warning_popup.h"
 #include "menus/popups/pop_up.h"
@@ -41,6 +42,10 @@ std::vector<std::string> PopUpGroup::OpenPopups() {
 void PopUpGroup::CloseLastPopup() {
     const PopUpGroup* group = Find();
     if (group && !group->popupStack.empty()) group->popupStack.back()->Close();
+}
+
+void PopUpGroup::AddDailyGiftDay() {
+    if (DailyGiftController::ADD_DAY()) ShowDailyGiftPopup().Raise();
 }
 
 void PopUpGroup::OnInstanceCreate() {

@@ -78,6 +78,8 @@ public:
     static Event<std::string>& ShowCommonPermanentMessage();
 
     static void CloseLastPopup();
+    /// For developers: lets a day pass for the daily gift, and shows it if it is then due.
+    static void AddDailyGiftDay();
     /// For developers: tries the permanent message.
     static void DBG() { ShowCommonPermanentMessage().Raise("AQ"); }
 

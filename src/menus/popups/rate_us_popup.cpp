@@ -33,7 +33,8 @@ void RateUsPopup::OnAwake() {
     OpenOn(PopUpGroup::ShowRateusPopup());
     CloseOn(*parts.closeButton);
     OnPress(*parts.submitButton, [this] { Submit(); });
-    for (int rating = 1; const Star& star : parts.stars) OnPress(*star.button, [this, stars = rating++] { Rate(stars); });
+    for (int rating = 1; const Star& star : parts.stars)
+        OnPress(*star.button, [this, stars = rating++] { Rate(stars); });
 }
 
 void RateUsPopup::OnApplicationPause(bool paused) {

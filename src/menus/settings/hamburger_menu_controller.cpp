@@ -35,7 +35,9 @@ void HamburgerMenuController::Open() {
     parts.musicButtonBurger->Init(AudioManager::Is_Music_ON(), AudioManager::SetIs_Music_ON);
     parts.vibrationButtonBurger->Init(SettingsPanel::IsVibrationOn(), SettingsPanel::SetIsVibrationOn);
     burgerMenuRoot.SetActive(true);
-    tween::Resize(burgerMenuRoot, parts.burgerMenuExtendRef->size, kRollSeconds).OnComplete(*this, [this] { ON = true; });
+    tween::Resize(burgerMenuRoot, parts.burgerMenuExtendRef->size, kRollSeconds).OnComplete(*this, [this] {
+        ON = true;
+    });
     parts.backPressable->SetEnabled(true);
     Hud::EnableHideSettingsButton(false);
 }

@@ -75,8 +75,9 @@ void SettingsPanel::SendEmail() {
     const std::string body =
         LocalizationManager::Text(SUPPORT_DESCRIPTION, device.Model(), device.OperatingSystem(), App().version) +
         "\nSystem Language: " + LanguageName(device.Language());
-    Service<platform::LinkOpener>().Open(fmt::format(
-        "mailto:{}?subject={}&body={}", address, MyEscapeURL(LocalizationManager::Text(SUPPORT_TITLE)), MyEscapeURL(body)));
+    Service<platform::LinkOpener>().Open(fmt::format("mailto:{}?subject={}&body={}", address,
+                                                     MyEscapeURL(LocalizationManager::Text(SUPPORT_TITLE)),
+                                                     MyEscapeURL(body)));
 }
 
 std::string SettingsPanel::MyEscapeURL(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "scenes/hud/hud_layer.h"
 #include "scenes/managers.h"
 #include "scenes/menu/menu_pages.h"
+#include "scenes/menu/settings.h"
 #include "scenes/popups/popup_layer.h"
 
 namespace quorvex::scenes {
@@ -16,6 +17,7 @@ void BuildMainMenu(Node& root) {
     BuildMenuPages(root);
     root.AddChild("AvatarSystemManager").Add<menus::AvatarSystemManager>();
     BuildHud(root);
+    BuildSettings(root);
     BuildPopups(root);
 }
 

@@ -40,7 +40,8 @@ Handle<Dropdown> LanguageRow(Node& window) {
 
 SocialLinks::Channel SocialButton(Node& row, const std::string& network, std::string_view icon) {
     const auto button = kit::SquareButton(row, network + "Button", icon);
-    const auto badge = kit::Badge(button, network + "BonusIcon", fmt::format("{}<sprite=icon/gem>", SocialLinks::kBonusGems));
+    const auto badge =
+        kit::Badge(button, network + "BonusIcon", fmt::format("{}<sprite=icon/gem>", SocialLinks::kBonusGems));
     badge.node.Sized({116, 52}).At(anchor::kBottom, {0, 0});
     badge.label->style.size = kit::kCaption;
     return {button, badge.node};

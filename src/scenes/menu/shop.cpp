@@ -185,7 +185,11 @@ private:
 kit::ButtonPiece BuildHeader(Node& area, ShopHost host) {
     kit::Picture(area, "", "shop/awning").Pivoted(anchor::kBottom).At(anchor::kTop, {0, -kAwningBottom});
     const auto hang = [&](Color color, float drop) {
-        kit::Fill(area, "", color).Pivoted(anchor::kBottom).At(anchor::kTop, {0, -drop}).Sized({0, 600}).StretchAcross();
+        kit::Fill(area, "", color)
+            .Pivoted(anchor::kBottom)
+            .At(anchor::kTop, {0, -drop})
+            .Sized({0, 600})
+            .StretchAcross();
     };
     hang(kit::kInk, kBarHeight + 14);
     hang(kit::kGold, kBarHeight + 8);

@@ -44,7 +44,8 @@ Handle<DailyGiftUnit> BuildDay(Node& board, int day) {
     const auto caption = kit::Text(face, fmt::format("day{}", day), "", kit::Gilded(last ? 48 : 36));
     core::LocalizeMe::Show(*caption, LocalizationContents::DAY_X, day);
     const auto picture = kit::Icon(face, "contentImage", kPictures.at(day - 1));
-    const auto amounts = kit::Text(face, "contentText", Amounts(DailyGiftSchedule::GiftOf(day)), kit::Outlined(last ? 48 : 38));
+    const auto amounts =
+        kit::Text(face, "contentText", Amounts(DailyGiftSchedule::GiftOf(day)), kit::Outlined(last ? 48 : 38));
     const auto check = kit::Icon(face, "checkedImageObj", "icon/check", 104);
     if (last) {
         picture.Sized({300, 230}).At(anchor::kLeft, {170, 14});

@@ -6,9 +6,11 @@
 #include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/streak_prize_window.h"
+#include "scenes/popups/daily_gift.h"
 #include "scenes/popups/league_tutorial.h"
 #include "scenes/popups/offer_popups.h"
 #include "scenes/popups/quit_dialogs.h"
+#include "scenes/popups/rate_us.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -19,6 +21,8 @@ void BuildEveryPopup(Node& popups) {
     BuildQuitDialogs(popups);
     BuildLeagueTutorialPopup(popups);
     BuildStreakPrizeWindow(popups);
+    BuildDailyGiftPopup(popups);
+    BuildRateUsPopup(popups);
 }
 
 menus::CommonWarningPopup& BuildMessageBox(Node& layer) {
