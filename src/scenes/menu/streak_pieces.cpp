@@ -6,6 +6,7 @@ namespace quorvex::scenes {
 namespace {
 
 constexpr float kRewardEntityScale = 0.79672f;
+constexpr float kNumberSize = 36;
 
 menus::StreakSystemRewardBar::Icons RewardIcons() {
     using enum menus::StreakPoint::FirstTimeRewardType;
@@ -40,7 +41,7 @@ menus::StreakPointContainer& BuildStreakCell(Node& parent) {
     Node& flame = cell.AddChild("flameImage").At(anchor::kCenter, {0, 22});
     kit::Glow(flame, Vec2{200}, 0.5f);
     kit::Icon(flame, "", "icon/flame", 156);
-    const kit::Style plain = kit::Plain().Colored(kit::kLilac);
+    const kit::Style plain = kit::Plain(kNumberSize).Colored(kit::kLilac);
     const auto number = kit::Text(cell, "pointText", "", plain).Sized({76, 72});
     Node& socket = cell.AddChild().At(anchor::kCenter, {0, 108});
     socket.scale = Vec2{kRewardEntityScale};
@@ -50,7 +51,7 @@ menus::StreakPointContainer& BuildStreakCell(Node& parent) {
         .pointText = number,
         .completed = &FindSprite("ui/step_done"),
         .incompleted = &FindSprite("ui/step"),
-        .completedStyle = kit::Plain().Colored(kit::Gold.outline),
+        .completedStyle = kit::Plain(kNumberSize).Colored(kit::Gold.outline),
         .incompletedStyle = plain,
         .currentStyle = kit::Outlined(50, kit::Gold),
         .badgeSocket = socket,
