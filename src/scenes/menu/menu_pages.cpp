@@ -5,6 +5,7 @@
 #include "menus/pages/page_swipe.h"
 #include "scenes/kit/layers.h"
 #include "scenes/menu/home_page.h"
+#include "scenes/menu/shop.h"
 #include "scenes/menu/tab_bar.h"
 
 namespace quorvex::scenes {
@@ -31,6 +32,7 @@ void BuildMenuPages(Node& root) {
     TabPage& homePage = AddPage(strip, "HomePage", TabPage::Type::Home);
     TabPage& leaguePage = AddPage(strip, "LeaguePage", TabPage::Type::League);
 
+    BuildShopPage(shopPage);
     Node& homeControls = BuildHomePage(homePage);
 
     auto& pages =

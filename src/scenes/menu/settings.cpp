@@ -63,7 +63,7 @@ kit::ButtonPiece LegalButton(Node& row, std::string name, LocalizationContents t
 }
 
 Handle<BurgerSettingButton> BurgerSwitch(Node& column, std::string name, std::string_view icon) {
-    const auto button = kit::SquareButton(column, std::move(name), icon, kit::Blue);
+    const auto button = kit::SquareButton(column, std::move(name), icon, kit::Cream);
     const auto stroke = kit::Picture(kit::FaceOf(button), "offImage", "ui/rounded_small").Sized({132, 26}).Turned(45);
     kit::Picture(stroke.Colored(kit::kInk), "", "ui/rounded_small").Stretch(Edges::All(5)).Colored(kit::kCoral);
     return button.GetNode().Add<BurgerSettingButton>({.settingButton = button, .offImage = stroke});

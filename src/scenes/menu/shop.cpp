@@ -2,6 +2,7 @@
 
 #include "core/localization/localize_me.h"
 #include "level_ui/hud/money_indicator.h"
+#include "menus/pages/shop_page_tab_controller.h"
 #include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
 #include "services/purchases/iap_button_handler.h"
@@ -128,7 +129,8 @@ private:
         kit::Twinkles(card, 2);
         Showpiece(card, offer, 330).At(anchor::kLeft, {190, -6}).scale = Vec2{1.1f};
         GoodsRow(kit::Well(card, "", {620, 172}).At(anchor::kTopRight, {-346, -172}), offer);
-        PriceButton(card, offer, {440, 144}).At(anchor::kBottomRight, {-346, 128});
+        const auto price = PriceButton(card, offer, {440, 144}).At(anchor::kBottomRight, {-346, 128});
+        kit::LabelOf(price)->style.size = kit::kButtonText;
         kit::Ribbon(card, "", IAP_SPE_OFFER, 680).node.At(anchor::kTop, {0, -12});
     }
 
@@ -172,7 +174,7 @@ private:
     /// A wide card with a rosette that tells for how long. Gives its title.
     kit::Piece<Label> TimedCard(const Offer& offer, const kit::Words& name, LocalizationContents line) {
         const WideParts parts = WideCard(offer, name, line);
-        const auto rosette = kit::Icon(parts.card, "", "shop/tag", 136).At(anchor::kTopRight, {-62, -46}).Turned(-10);
+        const auto rosette = kit::Icon(parts.card, "", "shop/tag", 136).At(anchor::kTopRight, {-64, -34}).Turned(-10);
         ShowDuration(*kit::Text(rosette, "duration", "", kit::Outlined(34, kit::Coral)).Stretch(Edges::All(12)),
                      offer.Amount());
         return parts.title;
@@ -180,6 +182,10 @@ private:
 
     ShopUIController::Setup& setup;
 };
+
+void BuildBackdrop(Node& parent) {
+    kit::Backdrop(parent, "stage/backdrop_home").Colored(Color::Hex(0x8878B8))->blocksTouches = true;
+}
 
 /// A bar that reaches up behind the cut-out, over a striped awning. Gives the back button.
 kit::ButtonPiece BuildHeader(Node& area, ShopHost host) {
@@ -194,7 +200,7 @@ kit::ButtonPiece BuildHeader(Node& area, ShopHost host) {
     hang(kit::kInk, kBarHeight + 14);
     hang(kit::kGold, kBarHeight + 8);
     hang(kit::kIndigo, kBarHeight);
-    kit::Text(area, "title", SHOP, kit::Gilded(kit::kTitle).Left()).Sized({280, 120}).At(anchor::kTopLeft, {176, -90});
+    kit::Text(area, "title", SHOP, kit::Gilded(kit::kTitle).Left()).Sized({260, 120}).At(anchor::kTopLeft, {166, -90});
     if (host == ShopHost::Popup) BuildGemCounter(area, "").indicator.At(anchor::kTopLeft, kHudGemsPlace);
     return kit::RoundCloseButton(area, "backButton").At(anchor::kTopRight, {-96, -96});
 }
@@ -205,12 +211,10 @@ ShopParts BuildShop(Node& parent, ShopHost host) {
     const bool onPage = host == ShopHost::Page;
     Node& shop = kit::Group(parent, "ShopUIController");
     shop.SetActive(onPage);
-    // A page is seen while it slides in, before the shop opens.
-    if (onPage) kit::Backdrop(shop, "stage/backdrop_wheel")->blocksTouches = true;
     Node& mainPanel = kit::Group(shop, "");
     mainPanel.SetActive(false);
     mainPanel.Add<Mask>();
-    if (!onPage) kit::Backdrop(mainPanel, "stage/backdrop_wheel")->blocksTouches = true;
+    if (!onPage) BuildBackdrop(mainPanel);
 
     Node& area = kit::SafeArea(mainPanel, "");
     const auto list = kit::ScrollList(area, "scrollRect", 16);
@@ -223,6 +227,17 @@ ShopParts BuildShop(Node& parent, ShopHost host) {
     ShopUIController::Setup setup{.scrollRect = list, .backButton = backButton, .mainPanel = mainPanel};
     Shelves(setup).Stock();
     return {shop.Add<ShopUIController>(std::move(setup)), backButton};
+}
+
+void BuildShopPage(menus::TabPage& page) {
+    // The backdrop is the page's own, since the back button closes the shop before the page has slid away.
+    BuildBackdrop(page.GetNode());
+    auto& canvas = kit::Group(page.GetNode(), "").Add<Canvas>();
+    page.GetNode().Add<menus::ShopPageTabController>({
+        .shopUIController = BuildShop(canvas.GetNode(), ShopHost::Page).controller,
+        .tabPage = page,
+        .tabCanvas = canvas,
+    });
 }
 
 }  // namespace quorvex::scenes

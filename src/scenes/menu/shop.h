@@ -3,6 +3,10 @@
 #include "scenes/kit/buttons.h"
 #include "services/purchases/shop_ui_controller.h"
 
+namespace quorvex::menus {
+class TabPage;
+}
+
 namespace quorvex::scenes {
 
 /// A page lies under the HUD and the tab bar. A popup covers both, so it brings a gem counter of its own.
@@ -15,5 +19,7 @@ struct ShopParts {
 
 /// The shop, closed, over the whole of its parent.
 ShopParts BuildShop(Node& parent, ShopHost host);
+/// The shop as a page of the menu.
+void BuildShopPage(menus::TabPage& page);
 
 }  // namespace quorvex::scenes
