@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/platform_services.h"
+#include "app/server_choice.h"
 #include "engine/engine.h"
 #include "scenes/scene_registry.h"
 
@@ -19,6 +20,7 @@ Game::Game(const GameOptions& options)
       device(std::make_shared<platform::SandboxDevice>(options.deviceId, options.locale, options.online)) {
     Provide<platform::Device>(device);
     ProvidePlatformServices(options);
+    Provide(std::make_shared<online::ServerAccess>(ChooseServer(options)));
     scenes::RegisterScenes(host.scenes);
     host.scenes.Load(options.scene.empty() ? "Splash" : options.scene, LoadMode::Single);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -50,6 +51,16 @@ std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Out(bytes), int(count)) != 1) throw std::runtime_error("The system gave no random bytes");
     return bytes;
+}
+
+std::string NewGuid() {
+    std::string text;
+    for (const char byte : SecureRandomBytes(16)) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    for (const size_t hyphen : {8, 13, 18, 23}) text.insert(hyphen, 1, '-');
+    // The digits that mark it as a random one.
+    text[14] = '4';
+    text[19] = "89ab"[text[19] % 4];
+    return text;
 }
 
 std::string HmacSha256(std::string_view key, std::string_view message) {

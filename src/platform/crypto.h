@@ -11,6 +11,9 @@ constexpr size_t kSecretKeyBytes = 32;
 /// Unpredictable bytes for keys. Secrets never come from the game's dice, which a seed repeats.
 std::string SecureRandomBytes(size_t count);
 
+/// A random GUID in its hyphenated form of 36 characters, as unpredictable as a key.
+std::string NewGuid();
+
 std::string HmacSha256(std::string_view key, std::string_view message);
 
 /// Compares in a time that does not tell where the two differ.

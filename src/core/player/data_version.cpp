@@ -15,7 +15,7 @@ struct Locks {
 }  // namespace
 
 int DataVersion::Get() {
-    return App().preferences.GetInt(kKey, 1);
+    return App().preferences.GetInt(kKey, kFirst);
 }
 
 void DataVersion::Set(int version) {

@@ -5,6 +5,8 @@ namespace quorvex::core {
 /// Counts the writes of the progress that the backend account mirrors. Of two copies, the higher version wins.
 class DataVersion {
 public:
+    static constexpr int kFirst = 1;
+
     static int Get();
     /// Both do nothing while a DataVersionLock lives.
     static void Set(int version);

@@ -26,7 +26,8 @@ int ClampTier(int tier) {
 
 std::string PlayerIdentityData::PlayerNameLocal() {
     PreferenceStore& preferences = App().preferences;
-    if (!preferences.HasKey(kNameKey)) preferences.SetString(kNameKey, GetRandomDisplayName(App().dice));
+    // Not the game's dice: the first read comes whenever the backend answers, which must not change how a level goes.
+    if (!preferences.HasKey(kNameKey)) preferences.SetString(kNameKey, GetRandomDisplayName(App().effectDice));
     return preferences.GetString(kNameKey);
 }
 

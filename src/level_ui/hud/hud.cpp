@@ -7,6 +7,7 @@
 #include "menus/pages/tab_group.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/settings/settings_panel.h"
+#include "online/league/my_nakama_manager.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -46,6 +47,7 @@ void OnPressGemOrMoney() {
 }
 
 void OnMoneyChanged(int oldAmount, int newAmount) {
+    online::MyNakamaManager::SubmitCurrentLeagueScore();
     LogWarning("==> Currency Changed--- {}---{}", oldAmount, newAmount);
 }
 

@@ -3,6 +3,7 @@
 #include "core/player/player_data.h"
 #include "flow/feedback/audio_manager.h"
 #include "menus/avatar/avatar_system_manager.h"
+#include "online/profile/player_profile_panel.h"
 
 namespace quorvex::menus {
 
@@ -15,6 +16,7 @@ void AvatarShortcut::OnCreate() {
 
 void AvatarShortcut::OnPressAvatarButton() {
     flow::AudioManager::PlayGenericButtonSound();
+    online::PlayerProfilePanel::OpenClosePanel(true, false);
 }
 
 }  // namespace quorvex::menus

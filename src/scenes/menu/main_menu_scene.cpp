@@ -5,6 +5,9 @@
 #include "scenes/managers.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/settings.h"
+#include "scenes/online/online_managers.h"
+#include "scenes/online/profile_panel.h"
+#include "scenes/online/waiting_screen.h"
 #include "scenes/popups/popup_layer.h"
 
 namespace quorvex::scenes {
@@ -18,6 +21,9 @@ void BuildMainMenu(Node& root) {
     root.AddChild("AvatarSystemManager").Add<menus::AvatarSystemManager>();
     BuildHud(root);
     BuildSettings(root);
+    BuildOnlineManagers(root);
+    BuildProfilePanel(root);
+    BuildWaitingScreen(root);
     BuildPopups(root);
 }
 

@@ -38,8 +38,11 @@ HttpHandler OpenEmbeddedBackend(const std::filesystem::path& dataDir, const Back
 std::shared_ptr<InProcessTransport> MakeEmbeddedTransport(HttpTransport::Reachability reachability,
                                                           const BackendSettings& settings) {
     const auto calendar = [] { return std::chrono::floor<std::chrono::seconds>(engine::App().clock.UtcNow()); };
-    return std::make_shared<InProcessTransport>(
-        std::move(reachability), OpenEmbeddedBackend(engine::App().dataFolder.Path(), settings, calendar));
+    auto openOnFirstUse = [settings, calendar, backend = HttpHandler()](const HttpRequest& request) mutable {
+        if (!backend) backend = OpenEmbeddedBackend(engine::App().dataFolder.Path(), settings, calendar);
+        return backend(request);
+    };
+    return std::make_shared<InProcessTransport>(std::move(reachability), std::move(openOnFirstUse));
 }
 
 }  // namespace quorvex::platform

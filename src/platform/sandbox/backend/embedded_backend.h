@@ -13,7 +13,8 @@ namespace quorvex::platform {
 HttpHandler OpenEmbeddedBackend(const std::filesystem::path& dataDir, const BackendSettings& settings,
                                 const BackendCalendar& calendar);
 
-/// The way to that backend on the running application's data folder and calendar.
+/// The way to that backend on the running application's data folder and calendar. The first request opens it, so that
+/// the game's first frame does not wait for a database.
 std::shared_ptr<InProcessTransport> MakeEmbeddedTransport(HttpTransport::Reachability reachability,
                                                           const BackendSettings& settings);
 

@@ -1,0 +1,138 @@
+#include "online/gateway/user_account_metadata.h"
+
+#include "core/config/constants.h"
+#include "core/player/player_data.h"
+#include "flow/levels/level_loader.h"
+#include "flow/levels/progress_marks.h"
+#include "menus/streak/streak_system_controller.h"
+#include "online/gateway/remote_call.h"
+#include "online/league/my_nakama_manager.h"
+#include "online/profile/player_profile_panel.h"
+
+namespace quorvex::online {
+namespace {
+
+using core::Constants;
+using core::PlayerData;
+using core::PlayerIdentityData;
+using enum core::Booster::BoosterType;
+
+// Far beyond any play, and far enough from the ends of the types for the game to go on counting.
+constexpr int kLargestCount = 1'000'000'000;
+constexpr std::int64_t kMostMoney = 1'000'000'000'000'000;
+
+/// Calls `visit` with the name and the field of each member, in the wire's order.
+void ForEachMember(auto& snapshot, auto visit) {
+    visit("dataVersion", snapshot.dataVersion);
+    visit("version", snapshot.version);
+    visit("tier_no", snapshot.tier_no);
+    visit("money", snapshot.money);
+    visit("gem", snapshot.gem);
+    visit("life", snapshot.life);
+    visit("streak_point", snapshot.streak_point);
+    visit("trophyCount", snapshot.trophyCount);
+    visit("previousTier", snapshot.previousTier);
+    visit("hintBooster", snapshot.hintBooster);
+    visit("timeBooster", snapshot.timeBooster);
+    visit("guessBooster", snapshot.guessBooster);
+    visit("totalLevelsPlayed", snapshot.totalLevelsPlayed);
+    visit("leagueUnlocked", snapshot.leagueUnlocked);
+}
+
+template <std::integral Number>
+void ReadMember(const platform::WireObject& object, std::string_view name, Number& field) {
+    if (!object.Has(name)) return;
+    const std::int64_t largest = std::same_as<Number, int> ? kLargestCount : kMostMoney;
+    const std::int64_t number = object.Int64(name);
+    if (number < -largest || number > largest) throw platform::WireError(fmt::format("\"{}\" is out of range", name));
+    field = static_cast<Number>(number);
+}
+
+void ReadMember(const platform::WireObject& object, std::string_view name, std::string& field) {
+    field = object.OptionalText(name).value_or(field);
+}
+
+int Owned(core::Booster::BoosterType type) {
+    return PlayerData::OwnedBoosters().at(type).ownedCount;
+}
+
+void SetOwned(core::Booster::BoosterType type, int count) {
+    core::Booster& booster = PlayerData::OwnedBoosters().at(type);
+    booster.AddBooster(std::max(count, 0) - booster.ownedCount);
+}
+
+/// A player who comes back is not taken through the first steps again.
+void SkipIntroductions(const UserAccountMetadata& snapshot) {
+    if (snapshot.money > Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() || snapshot.leagueUnlocked == 1) {
+        App().preferences.SetInt("leaderboard_button_tutorial_done", 1);
+        PlayerProfilePanel::SetIsNameAndAvatarAsked(true);
+        MyNakamaManager::ActivateLeagueAfter25000();
+    }
+    if (snapshot.totalLevelsPlayed > 1) {
+        flow::SetTutorialFinished();
+        App().preferences.SetInt("first_reward_given", 1);
+    }
+}
+
+}  // namespace
+
+UserAccountMetadata UserAccountMetadata::ThisPlayerUserMetadata() {
+    // Before the data version is read: loading an unreadable record starts that over.
+    const auto& record = PlayerData::EncryptedDataContainerInstance();
+    return {
+        .dataVersion = core::DataVersion::Get(),
+        .version = App().version,
+        .tier_no = PlayerIdentityData::PlayerTierLocalEncrypted(),
+        .money = record.Money.Amount(),
+        .gem = static_cast<int>(record.Gem.Amount()),
+        .life = static_cast<int>(record.Life.Amount()),
+        .streak_point = record.CurrentStreakPointIdx(),
+        .trophyCount = PlayerIdentityData::PlayerTrophyCountLocalEncrypted(),
+        .previousTier = PlayerIdentityData::PlayerPreviousTierLocal(),
+        .hintBooster = Owned(Hint),
+        .timeBooster = Owned(Time),
+        .guessBooster = Owned(FreeGuess),
+        .totalLevelsPlayed = flow::LevelLoader::TotalMainLevelsPlayed(),
+        .leagueUnlocked = MyNakamaManager::IsLeaderBoardActive() ? 1 : 0,
+    };
+}
+
+void UserAccountMetadata::UpdateLocalDataFrom(const UserAccountMetadata& snapshot) {
+    auto& record = PlayerData::EncryptedDataContainerInstance();
+    core::DataVersion::Set(snapshot.dataVersion);
+    const core::DataVersionLock lock;
+    LogInfo("===> EXECUTING UserAccountMetadata - UpdateLocalDataFrom updating local data");
+
+    PlayerIdentityData::SetPlayerTierLocalEncrypted(snapshot.tier_no);
+    PlayerIdentityData::SetPlayerPreviousTierLocal(
+        std::clamp(snapshot.previousTier, PlayerIdentityData::kLowestTier, PlayerIdentityData::kHighestTier));
+    record.Money.SetAmount(snapshot.money);
+    record.Gem.SetAmount(snapshot.gem);
+    record.Life.SetAmount(std::min<std::int64_t>(snapshot.life, std::int64_t{Constants::MAX_LIFE()} + 1));
+    for (core::Currency* currency : {&record.Money, &record.Gem, &record.Life}) currency->EqualizeFakeToReal();
+    record.SetCurrentStreakPointIdx(snapshot.streak_point);
+    menus::StreakSystemController::QuickInit().Raise();
+    PlayerIdentityData::SetPlayerTrophyCountLocalEncrypted(std::max(snapshot.trophyCount, 0));
+    SetOwned(Hint, snapshot.hintBooster);
+    SetOwned(FreeGuess, snapshot.guessBooster);
+    SetOwned(Time, snapshot.timeBooster);
+    flow::LevelLoader::SetTotalMainLevelsPlayed(std::max(snapshot.totalLevelsPlayed, 0));
+    SkipIntroductions(snapshot);
+    core::EncryptedSaveLoadManager::SavePlayerData();
+}
+
+UserAccountMetadata UserAccountMetadata::FromJson(std::string_view json, UserAccountMetadata fallback) {
+    const auto object = platform::WireObject::Parse(json.empty() ? "{}" : json);
+    UserAccountMetadata snapshot = std::move(fallback);
+    snapshot.dataVersion = 0;
+    ForEachMember(snapshot, [&](std::string_view name, auto& field) { ReadMember(object, name, field); });
+    return snapshot;
+}
+
+std::string UserAccountMetadata::ToJson() const {
+    platform::OrderedJson json;
+    ForEachMember(*this, [&](const char* name, const auto& field) { json[name] = field; });
+    return WritePayload(json);
+}
+
+}  // namespace quorvex::online
