@@ -6,6 +6,7 @@
 #include "core/player/player_data.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/level_manager.h"
+#include "flow/state/post_level_flags.h"
 #include "flow/state/state_handlers_so.h"
 #include "services/ads/my_ad_manager.h"
 #include "services/analytics/facebook_controller.h"
@@ -43,7 +44,7 @@ void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
     LogWarning("GameState changing toState:{}--{}", NameOf(toState), info->ToString());
 
     if (toState == GameStates::MainMenu) {
-        if (IsLevel(fromState)) info->rateUsPopup.flagON = LevelLoader::TimeToShowRateUs();
+        PrepareFlags(fromState, *info);
         LevelManager::Instance().SetCurrentLevel(nullptr);
     }
     info->ReStartFlagging();
@@ -84,7 +85,18 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnGameStateEnter(GameStates fromState, GameStates toState, const TransitionInfoPtr& info) {
+    if (toState == GameStates::MainMenu) {
+        StopFlagPipeline();
+        flagPipelineInfo = info;
+        flagPipeline = StartRoutine(ExecuteFlags(fromState, info));
+    }
     LogWarning("MainMenuPages - gameState change completed:{}--{}", NameOf(toState), info->ToString());
+}
+
+// The reward comes after the popups, but does not depend on the player sitting through them.
+void GameManager::StopFlagPipeline() {
+    flagPipeline.Stop();
+    if (const auto info = std::exchange(flagPipelineInfo, nullptr)) info->GiveLevelEndRewards(false);
 }
 
 }  // namespace quorvex::flow

@@ -31,10 +31,15 @@ private:
     void OnInstanceCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnApplicationQuit() override { StopFlagPipeline(); }
     void OnDestroy() override;
     void OnGameStateEnter(GameStates fromState, GameStates toState, const TransitionInfoPtr& info) override;
+    void StopFlagPipeline();
 
     GameStates currentState = GameStates::None;
+    /// Of the last entry into the menu.
+    TaskHandle flagPipeline;
+    TransitionInfoPtr flagPipelineInfo;
 };
 
 }  // namespace quorvex::flow

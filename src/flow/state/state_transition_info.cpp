@@ -5,8 +5,63 @@
 
 #include <fmt/format.h>
 
+#include "core/config/constants.h"
+#include "core/extensions/saturating_add.h"
+#include "core/player/player_data.h"
+#include "flow/state/level_rewards.h"
+#include "gameplay/state/main_level_local_data.h"
+#include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/hud.h"
+#include "level_ui/hud/money_indicator.h"
+#include "menus/streak/streak_system_controller.h"
+
 namespace quorvex::flow {
 namespace {
+
+using core::Constants;
+using gameplay::MainLevelLocalData;
+using level_ui::CurrencyAnimator;
+using level_ui::MoneyIndicator;
+
+constexpr int kBonusMoneyUnits = 10, kBonusGemsPerUnit = 2;
+/// Where the rewards fly from, as shares of the screen's height.
+constexpr float kMainRewardHeight = 0.55f, kBonusRewardHeight = 0.25f;
+
+core::EncryptedDataContainer& Record() {
+    return core::PlayerData::EncryptedDataContainerInstance();
+}
+
+Vec2 MiddleAtHeight(float share) {
+    return {0, (share - 0.5f) * App().screen.Stage().Size().y};
+}
+
+void AddAtOnce(core::Currency& currency, int amount) {
+    currency.SetAmount(core::SaturatingAdd(currency.Amount(), amount));
+    currency.EqualizeFakeToReal();
+}
+
+int BonusLevelMoney() {
+    return level_rewards::Multiplied(Constants::BONUS_LEVEL_MONEY_REWARD,
+                                     menus::StreakSystemController::CurrentStreakPoint().moneyMultiplier);
+}
+
+void PayMainLevel(const MainLevelLocalData& level, bool animate) {
+    const int money =
+        level_rewards::MainLevelMoney(level.Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier());
+    if (!animate) return AddAtOnce(Record().Money, money);
+    CurrencyAnimator::AnimateMoney(money, level_rewards::MoneyPerUnit(money), MiddleAtHeight(kMainRewardHeight));
+}
+
+void PayBonusLevel(bool animate) {
+    const int money = BonusLevelMoney(), gems = Constants::BONUS_LEVEL_GEM_REWARD;
+    if (animate) {
+        CurrencyAnimator::AnimateMoney(money, money / kBonusMoneyUnits, MiddleAtHeight(kBonusRewardHeight));
+        CurrencyAnimator::AnimateGem(gems, kBonusGemsPerUnit, MiddleAtHeight(kBonusRewardHeight));
+    } else {
+        AddAtOnce(Record().Money, money);
+        AddAtOnce(Record().Gem, gems);
+    }
+}
 
 std::string_view TextOf(bool value) {
     return value ? "True" : "False";
@@ -41,6 +96,25 @@ int StateTransitionInfo::FirstFlagOnFrom(int place) {
         if (flag->Idx >= place && flag->flagON) return flag->Idx;
     }
     return kFlagCount;
+}
+
+int StateTransitionInfo::PendingLevelMoney() const {
+    if (!levelLocalData || !levelLocalData->levelEndWinState) return 0;
+    const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
+    return main ? level_rewards::Multiplied(main->Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier())
+                : BonusLevelMoney();
+}
+
+void StateTransitionInfo::GiveLevelEndRewards(bool animate) {
+    if (!levelLocalData || std::exchange(rewardedAlreadyAfterLevel, true)) return;
+    const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
+    if (!main) {
+        if (levelLocalData->levelEndWinState) PayBonusLevel(animate);
+    } else if (giveRewardsAfterLevel) {
+        PayMainLevel(*main, animate);
+    } else {
+        level_ui::Hud::TakeLife();
+    }
 }
 
 std::string StateTransitionInfo::ToString() const {

@@ -35,6 +35,11 @@ public:
     /// In the order of their turns.
     std::array<Flag*, kFlagCount> FlagsList();
 
+    /// What a won level is about to add to the player's money, before rounding.
+    int PendingLevelMoney() const;
+    /// Pays the level's money or takes its life. Only the first call does anything.
+    void GiveLevelEndRewards(bool animate);
+
     std::string ToString() const;
 
     /// Null unless a finished level is being left.
@@ -56,6 +61,7 @@ private:
     int FirstFlagOnFrom(int place);
 
     int idxRank = 0;
+    bool rewardedAlreadyAfterLevel = false;
 };
 
 /// Shared, because the menu goes on reading it for as long as the flags take.

@@ -1,7 +1,6 @@
 #include "gameplay/level/main_level_controller.h"
 
 #include "core/localization/localization_manager.h"
-#include "core/player/player_data.h"
 #include "core/time/tarvel_timer.h"
 #include "core/ui/top_layer_notch_adjust.h"
 #include "flow/camera/camera_size_fitter.h"
@@ -82,6 +81,7 @@ void MainLevelController::SetEvents() {
     events.TimeIsUpEvent.Subscribe(*this, &MainLevelController::HandleTimeIsUp);
     events.HammerBoosterUsedEvent.Subscribe(*this, &MainLevelController::HandleHammerUsed);
     events.RegisterSelectedLetterEvent.Subscribe(*this, &MainLevelController::HandleSelectedLetter);
+    events.QuitLevelEvent.Subscribe(*this, &MainLevelController::HandleQuitLevel);
 }
 
 void MainLevelController::InitLevel() {
@@ -202,11 +202,7 @@ void MainLevelController::HandleHammerUsed() const {
 
 void MainLevelController::OnApplicationQuit() {
     if (flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
-    if (Hud::UnlimitedLife()) return;
-    core::Currency& lives = core::PlayerData::EncryptedDataContainerInstance().Life;
-    lives.SetAmount(lives.Amount() - 1);
-    lives.EqualizeFakeToReal();
-    LogWarning("-1 LIFE FOR QUITTING");
+    if (Hud::TakeLife()) LogWarning("-1 LIFE FOR QUITTING");
 }
 
 }  // namespace quorvex::gameplay

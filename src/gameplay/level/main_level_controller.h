@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/runtime/singleton_behaviour.h"
 #include "gameplay/level/main_level_events.h"
@@ -26,6 +27,8 @@ public:
 
     /// From the scene's first frame on, unless there was no level to play.
     bool HasStarted() const { return attributes != nullptr; }
+    /// Won or lost.
+    bool HasEnded() const { return ended; }
     MainLevelBus& Bus() { return bus; }
     MainLevelLocalData& Level() const { return *level; }
     const flow::MainLevelAttributes& Attributes() const { return *attributes; }
@@ -59,6 +62,15 @@ private:
     void HandleFail();
     /// What a win and a loss share. False when the level has ended already.
     bool EndLevel(bool won);
+    Task<> LevelEndCoroutine(bool win);
+    Task<> OfferToKeepStreak();
+    /// True raises the streak, false drops it and the level's money, none keeps it.
+    Task<> ShowStreakStep(std::optional<bool> outcome);
+    void ShowContinue();
+    void Continue();
+    void HandleQuitLevel();
+    void ReportLevelComplete() const;
+    Task<> QuitLevel();
 
     MainLevelParts parts;
     const flow::MainLevelAttributes* attributes = nullptr;
@@ -67,7 +79,7 @@ private:
     MainLevelBus bus;
     gameplay::MainLevelEvents events{*level, bus};
 
-    bool atWheel = false, ended = false;
+    bool atWheel = false, ended = false, streakKept = false, leaving = false;
     /// The main levels played before this one.
     int totalPlayedDataForFirebaseEvent = 0;
     /// 1 liked, -1 disliked, 0 not rated.

@@ -1,7 +1,15 @@
+#include "core/back_press/back_press_manager.h"
+#include "core/config/constants.h"
+#include "core/localization/localization_manager.h"
+#include "core/time/tarvel_timer.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
+#include "flow/levels/level_exits.h"
 #include "flow/levels/level_loader.h"
+#include "flow/state/post_level_flags.h"
+#include "gameplay/board/my_board_controller_main.h"
 #include "gameplay/level/main_level_controller.h"
+#include "gameplay/seats/avatar_socket_contoller.h"
 #include "gameplay/stage/bg_scene_controller.h"
 #include "gameplay/stage/main_level_world.h"
 #include "level_ui/bottom/bottom_button_panel.h"
@@ -10,6 +18,11 @@
 #include "level_ui/cards/middle_level_ui.h"
 #include "level_ui/effects/tap_to_skip_button.h"
 #include "level_ui/hud/hud.h"
+#include "menus/popups/pop_up_group.h"
+#include "menus/streak/in_game_streak_bar_controller.h"
+#include "services/ads/my_ad_manager.h"
+#include "services/analytics/adjust_controller.h"
+#include "services/analytics/firebase_events_logger.h"
 
 namespace quorvex::gameplay {
 namespace {
@@ -17,8 +30,13 @@ namespace {
 using flow::AudioManager;
 using flow::HapticPreset;
 using flow::HapticsController;
+using flow::LevelLoader;
+using menus::PopUpGroup;
+using menus::PopUpRespond;
+using Streak = menus::StreakSystemController;
 
-constexpr float kWinApplauseSeconds = 3;
+constexpr float kWinApplauseSeconds = 3, kPauseSeconds = 1, kCountDownSeconds = 2;
+constexpr int kShortestStreakWorthKeeping = 4;
 
 }  // namespace
 
@@ -44,8 +62,8 @@ bool MainLevelController::EndLevel(bool won) {
     StopAllRoutines();
     LeaveWheel();
 
-    totalPlayedDataForFirebaseEvent = flow::LevelLoader::TotalMainLevelsPlayed();
-    flow::LevelLoader::MarkPlayedLastUnlockedLevel(attributes, !won);
+    totalPlayedDataForFirebaseEvent = LevelLoader::TotalMainLevelsPlayed();
+    LevelLoader::MarkPlayedLastUnlockedLevel(attributes, !won);
     level->levelEndWinState = won;
 
     parts.bottomDisplayPanel->EnableLevelEndInfo(attributes->LevelEndInfo(), won);
@@ -55,7 +73,109 @@ bool MainLevelController::EndLevel(bool won) {
     parts.middleLevelUI->EnableDisableTapToSkipText(false);
     parts.tapToSkipButton->EnableDisable(false);
     level_ui::Hud::EnableHideSettingsButton(false);
+
+    StartRoutine(LevelEndCoroutine(won));
     return true;
+}
+
+Task<> MainLevelController::LevelEndCoroutine(bool win) {
+    co_await WaitForSeconds(kPauseSeconds);
+    // The bar listens to the streak only once it has been active. It is still out of sight.
+    parts.inGameStreakBarController->SetActive(true);
+    co_await WaitWhile([this] { return parts.boardController->BoardIsAnimating(); });
+    co_await WaitForSeconds(kPauseSeconds);
+
+    // The opponents play on behind the quit dialog. Giving up there must not cost the streak a second time.
+    co_await WaitWhile(PopUpGroup::PopUpPageON);
+    level_ui::Hud::EnableHideSettingsButton(false);
+
+    if (!win) co_await OfferToKeepStreak();
+    const auto outcome = streakKept ? std::nullopt : std::optional(win);
+
+    const Promise<bool> adFinished;
+    services::MyAdManager::ShowInterstitial(services::InterstitialAdType::main_level_end, adFinished);
+    co_await adFinished;
+
+    parts.avatarSocketContoller->ShowBotAvatars(false);
+    parts.inGameStreakBarController->Init(outcome);
+    co_await parts.inGameStreakBarController->EnableDisableStreakBar(
+        true, parts.mainLevelWorld->GetScreenPosOfLevelEndTopUILayerReference());
+    co_await ShowStreakStep(outcome);
+    if (!leaving) ShowContinue();
+}
+
+Task<> MainLevelController::OfferToKeepStreak() {
+    const int streak = Streak::CurrentStreakPoint().streakPoint;
+    if (streak < kShortestStreakWorthKeeping) co_return;
+    const Promise<PopUpRespond> answer;
+    PopUpGroup::ShowNoStreakDecreaseOfferPopup().Raise(streak, level->Player().CurrentMoney(), answer);
+    co_await WaitWhile([&answer] { return PopUpGroup::PopUpPageON() && !answer.IsResolved(); });
+    streakKept = answer.Peek() == PopUpRespond::Yes;
+}
+
+Task<> MainLevelController::ShowStreakStep(std::optional<bool> outcome) {
+    if (outcome == true) {
+        const Promise<PopUpRespond> shown;
+        Streak::IncreaseStreakPoint().Raise(true, shown);
+        co_await shown;
+    } else if (outcome == false) {
+        Streak::DecreaseStreakPoint().Raise(true);
+        const auto money = static_cast<float>(level->Player().CurrentMoney());
+        co_await tween::Value(*this, money, 0, kCountDownSeconds, [this](float left) {
+            level->Player().SetMoney(static_cast<int>(left));
+            bus.UpdateScoreText(false, level->Player());
+        });
+    }
+}
+
+void MainLevelController::ShowContinue() {
+    parts.bottomButtonPanel->EnableDisablePanel(true);
+    bus.EnableBottomBigGreenButton(true, core::LocalizationManager::Text(core::LocalizationContents::CONTINUE),
+                                   [this] { Continue(); });
+    parts.bottomButtonPanel->SetBottomDescriptionText({});
+    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::Continue);
+}
+
+void MainLevelController::Continue() {
+    if (leaving) return;
+    AudioManager::PlayGenericButtonSound();
+    events.QuitLevelEvent.Raise();
+}
+
+void MainLevelController::HandleQuitLevel() {
+    if (!std::exchange(leaving, true)) StartTask(QuitLevel());
+}
+
+void MainLevelController::ReportLevelComplete() const {
+    services::AdjustController::TrackLevelCompleteAdjustEvent(
+        LevelLoader::TotalMainLevelsPlayed(), static_cast<float>(core::TarvelTimer::Instance().SecondsPast()),
+        static_cast<float>(core::Constants::DURATION_REQUIRED_PER_LEVEL()));
+    services::FirebaseEventsLogger::LogCompleteMainLevelFirebaseEvent(
+        level->levelEndWinState, totalPlayedDataForFirebaseEvent, attributes->LevelID(),
+        level->GetLevelDuration(App().clock.UtcNow()), level->Player().CurrentMoney(), playerLikedTheLevel,
+        attributes->DifficultyTier());
+}
+
+Task<> MainLevelController::QuitLevel() {
+    core::TarvelTimer::Instance().StopTimer();
+    ReportLevelComplete();
+
+    const auto info = std::make_shared<flow::StateTransitionInfo>();
+    info->levelLocalData = level;
+    info->loadNewLevel = true;
+    info->giveRewardsAfterLevel = level->levelEndWinState || streakKept;
+
+    bool toBonusLevel = false;
+    if (level->levelEndWinState && LevelLoader::TimeToPlayBonus()) toBonusLevel = co_await flow::AskForBonusLevel();
+
+    // Each way out outlives this scene.
+    if (toBonusLevel) {
+        engine::StartTask(App().lifetime, flow::LeaveForBonusLevel(info));
+    } else if (parts.inGameStreakBarController->GetRewardForThislevel()) {
+        engine::StartTask(App().lifetime, flow::LeaveForMainMenu(info));
+    } else {
+        engine::StartTask(App().lifetime, flow::LeaveForNextMainLevel(info));
+    }
 }
 
 }  // namespace quorvex::gameplay

@@ -105,6 +105,14 @@ bool Hud::UnlimitedLife() {
     return LifeIndicator::CheckUnlimitedLife();
 }
 
+bool Hud::TakeLife() {
+    if (UnlimitedLife()) return false;
+    core::Currency& lives = Record().Life;
+    lives.SetAmount(lives.Amount() - 1);
+    lives.EqualizeFakeToReal();
+    return true;
+}
+
 void Hud::GiveUnlimitedLife(int minutes) {
     LifeIndicator::GiveUnlimitedLifeExpireDate(minutes);
 }

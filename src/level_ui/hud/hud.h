@@ -39,9 +39,11 @@ public:
     static void EnableHideSettingsButton(bool on);
     static void EnableDisableCanvas(bool on);
 
-    /// These two work without an instance.
+    /// These three work without an instance.
     static bool UnlimitedLife();
     static void GiveUnlimitedLife(int minutes);
+    /// False when lives are unlimited, so that none is taken.
+    static bool TakeLife();
 
 private:
     void OnInstanceCreate() override;

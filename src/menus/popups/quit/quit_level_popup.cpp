@@ -2,9 +2,9 @@
 
 #include "core/back_press/back_press_manager.h"
 #include "core/config/constants.h"
-#include "core/player/player_data.h"
 #include "flow/game_manager.h"
-#include "flow/levels/level_loader.h"
+#include "flow/levels/level_exits.h"
+#include "gameplay/level/main_level_controller.h"
 #include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/streak/streak_system_controller.h"
@@ -22,6 +22,12 @@ constexpr float kLeaveSeconds = 0.25f;
 bool IsLevelRunning() {
     return IsLevel(flow::GameManager::CurrentState()) && (App().scenes.FindScene(Constants::MAIN_LEVEL_SCENE_NAME) ||
                                                           App().scenes.FindScene(Constants::BONUS_LEVEL_SCENE_NAME));
+}
+
+/// Giving up then would throw away a win, or pay for a loss twice.
+bool IsLevelDecided() {
+    const auto* level = gameplay::MainLevelController::Find();
+    return level && level->HasEnded();
 }
 
 bool IsStreakAtStake() {
@@ -49,7 +55,7 @@ void QuitLevelPopup::OnAwake() {
 }
 
 void QuitLevelPopup::Ask() {
-    if (leaving.IsRunning() || !IsLevelRunning()) return;
+    if (leaving.IsRunning() || !IsLevelRunning() || IsLevelDecided()) return;
     if (Hud::UnlimitedLife() && !IsStreakAtStake()) {
         leaving = StartTask(QuitLevel());
     } else {
@@ -104,21 +110,11 @@ void QuitLevelPopup::Confirm() {
 }
 
 Task<> QuitLevelPopup::QuitLevel() {
-    if (!Hud::UnlimitedLife()) {
-        core::Currency& lives = core::PlayerData::EncryptedDataContainerInstance().Life;
-        lives.SetAmount(lives.Amount() - 1);
-        lives.EqualizeFakeToReal();
-    }
-    const SceneOperation unload = flow::LevelLoader::ReturnToMainMenu();
-    while (!unload.IsDone()) {
-        co_await NextFrame();
-        LogInfo("Waiting for async level unload...");
-    }
+    Hud::TakeLife();
     const auto info = std::make_shared<flow::StateTransitionInfo>();
     info->loadNewLevel = true;
     info->decreaseStreak.flagON = true;
-    flow::GameManager::ChangeState(flow::GameStates::MainMenu, info);
-    LogInfo("LEVEL IS UNLOADED");
+    return flow::LeaveForMainMenu(info);
 }
 
 }  // namespace quorvex::menus

@@ -1,0 +1,99 @@
+#include "flow/state/post_level_flags.h"
+
+#include "core/config/constants.h"
+#include "core/player/player_data.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "menus/daily_gift/daily_gift_controller.h"
+#include "menus/home/main_page.h"
+#include "menus/pages/tab_group.h"
+#include "menus/popups/pop_up_group.h"
+#include "menus/streak/streak_system_controller.h"
+#include "services/notifications/my_notification_manager.h"
+
+namespace quorvex::flow {
+namespace {
+
+using menus::MainPage;
+using menus::PopUpGroup;
+using services::MyNotificationManager;
+
+constexpr std::string_view kRateUsShowedKey = "rate_us_showed";
+constexpr float kSettleSeconds = 0.5f;
+
+void LoadNextLevelAhead() {
+    if (MainPage::AutoLoadLevel()) MainPage::LoadLastUnlockedMainLevel();
+}
+
+/// Accepting leaves the menu, and the flags that are still to come are dropped.
+Task<> OfferBonusLevel(TransitionInfoPtr info) {
+    const bool accepted = co_await AskForBonusLevel();
+    if (!accepted) co_return LoadNextLevelAhead();
+    GameManager::ChangeState(GameStates::BonusLevel);
+    LevelLoader::LoadNewBonusLevel();
+    info->StopFlagging();
+}
+
+Task<> StartLeague(TransitionInfoPtr info) {
+    // The player enters the league with this level's money.
+    info->GiveLevelEndRewards(false);
+    const Promise<bool> introduced;
+    menus::TabGroup::InitiateLeaderboardButton([introduced] { introduced(true); });
+    co_await introduced;
+}
+
+Task<> AskForRating() {
+    if (App().preferences.HasKey(kRateUsShowedKey)) co_return;
+    PopUpGroup::ShowRateusPopup().Raise();
+    co_await WaitWhile(PopUpGroup::PopUpPageON);
+    App().preferences.SetInt(kRateUsShowedKey, 1);
+}
+
+Task<> ExecuteFlag(const StateTransitionInfo::Flag* flag, TransitionInfoPtr info) {
+    if (flag == &info->popUpBonusLevelOffer) {
+        co_await OfferBonusLevel(info);
+    } else if (flag == &info->decreaseStreak) {
+        menus::StreakSystemController::DecreaseStreakPoint().Raise(true);
+    } else if (flag == &info->initiateLeaderboard) {
+        co_await StartLeague(info);
+    } else if (flag == &info->dailyGift) {
+        PopUpGroup::ShowDailyGiftPopup().Raise();
+        co_await WaitWhile(PopUpGroup::PopUpPageON);
+    } else if (flag == &info->rateUsPopup) {
+        co_await AskForRating();
+    }
+}
+
+}  // namespace
+
+void PrepareFlags(GameStates fromState, StateTransitionInfo& info) {
+    info.dailyGift.flagON = menus::DailyGiftController::CheckDailyGift();
+    if (IsLevel(fromState)) info.rateUsPopup.flagON = LevelLoader::TimeToShowRateUs();
+}
+
+Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info) {
+    co_await WaitForSeconds(kSettleSeconds);
+    if (info->loadNewLevel && !info->popUpBonusLevelOffer.flagON) LoadNextLevelAhead();
+    if (MyNotificationManager::IsItTimeToAskForNotificationConnset()) {
+        MyNotificationManager::RequestPermissionAndScheduleNotifications();
+    }
+
+    for (const auto* flag : info->FlagsList()) {
+        co_await WaitWhile(PopUpGroup::PopUpPageON);
+        if (!flag->flagON) continue;
+        co_await ExecuteFlag(flag, info);
+        info->ShiftNextFlag();
+    }
+
+    info->GiveLevelEndRewards(true);
+}
+
+Task<bool> AskForBonusLevel() {
+    co_await WaitWhile(PopUpGroup::PopUpPageON);
+    const Promise<menus::PopUpRespond> answer;
+    PopUpGroup::ShowBonusLevelPopup().Raise(answer);
+    co_await WaitWhile(PopUpGroup::PopUpPageON);
+    co_return answer.Peek() == menus::PopUpRespond::Yes;
+}
+
+}  // namespace quorvex::flow

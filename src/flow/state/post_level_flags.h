@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "flow/state/game_states.h"
+#include "flow/state/state_transition_info.h"
+
+// What the menu has to show when it is entered.
+namespace quorvex::flow {
+
+/// Decides on the league's start, the daily gift and the rate-us prompt.
+void PrepareFlags(GameStates fromState, StateTransitionInfo& info);
+
+/// Gives each flag that is on its turn, one popup at a time, and then pays the level's reward.
+Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info);
+
+/// Offers a bonus level as soon as no other popup is open. True when the player has paid for it.
+Task<bool> AskForBonusLevel();
+
+}  // namespace quorvex::flow
