@@ -193,6 +193,31 @@ TEST_F(PopupScenario, TheBonusOfferTakesMoneyOrAnAdAndCanStillBeDeclinedAfterOne
     EXPECT_EQ(State()["money"], 0);
 }
 
+TEST_F(PopupScenario, TheShopIsATabInTheMenuAndLiesOverTheOfferInALevel) {
+    StartWithGems(0);
+    PopUpGroup::ShowNotEnoughLifePopup().Raise(false);
+    Wait(1);
+    Tap("gemIndicatorButton");
+    WaitForTappable("specialOfferButton");
+    EXPECT_THAT(PopUpGroup::OpenPopups(), IsEmpty());
+    Wait(1);
+    Game().Back();
+    Tap("BackFromShopPopup/noButton");
+
+    StartLevel();
+    ShowBooster(Hammer());
+    Wait(1);
+    Tap("BoosterShopPopUp/buy1xButton");
+    Wait(20);
+    EXPECT_THAT(PopUpGroup::OpenPopups(), ElementsAre("BoosterShopPopUp", "InGameShopPopup"));
+    Tap("backButton");
+    Tap("BoosterShopPopUp/closeButton");
+    Wait(0.5);
+    EXPECT_THAT(answers, ElementsAre(Null));
+    EXPECT_TRUE(Game().CanTap("spinButton")) << "the turn's clock stood still";
+    EXPECT_TRUE(Game().CanTap("burgerMenuButton"));
+}
+
 TEST_F(PopupScenario, APermanentMessageWaitsForATouchAndLeavesThePopupUnderIt) {
     StartWithGems(0);
     ShowBankrupt();

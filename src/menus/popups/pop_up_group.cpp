@@ -16,9 +16,11 @@ constexpr Vec2 kGemIndicatorSlide{-500, 0};
 
 void OnPressGemIndicator() {
     flow::AudioManager::PlayGenericButtonSound();
-    if (IsLevel(flow::GameManager::CurrentState())) {
+    const flow::GameStates state = flow::GameManager::CurrentState();
+    if (IsLevel(state)) {
         PopUpGroup::ShowInGameShop().Raise();
-    } else {
+    } else if (state == flow::GameStates::MainMenu) {
+        PopUpGroup::CloseLastPopup();  // It would hide the shop.
         TabGroup::OpenTab(TabPage::Type::Shop);
     }
 }

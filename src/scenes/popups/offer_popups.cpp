@@ -170,6 +170,7 @@ void BuildBoosterShop(Node& popups) {
     };
 
     Node& window = kit::Window(popups, "BoosterShopPopUp", "", kit::Violet);
+    window.position.y -= 130;  // Clear of the gem counter, which the banner pushes down.
     const auto picture = kit::Illustration(window, "picture/booster_hammer");
     const auto description = kit::Paragraph(window, "");
     const BoosterDeal forAd(window, 1), one(window, 1), three(window, 3);

@@ -2,9 +2,11 @@
 
 #include "core/back_press/back_press_manipulator.h"
 #include "menus/popups/common_warning_popup.h"
+#include "menus/popups/in_game_shop_popup.h"
 #include "menus/popups/pop_up_group.h"
 #include "scenes/hud/hud_layer.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/shop.h"
 #include "scenes/menu/streak_prize_window.h"
 #include "scenes/popups/daily_gift.h"
 #include "scenes/popups/league_tutorial.h"
@@ -15,9 +17,16 @@
 namespace quorvex::scenes {
 namespace {
 
+void BuildInGameShop(Node& popups) {
+    Node& popup = kit::Group(popups, "InGameShopPopup");
+    popup.SetActive(false);
+    popup.Add<menus::InGameShopPopup>({.shopUIController = BuildShop(popup, ShopHost::Popup).controller});
+}
+
 /// One call for each; the group finds them by itself.
 void BuildEveryPopup(Node& popups) {
     BuildOfferPopups(popups);
+    BuildInGameShop(popups);
     BuildQuitDialogs(popups);
     BuildLeagueTutorialPopup(popups);
     BuildStreakPrizeWindow(popups);
