@@ -21,6 +21,10 @@ flow::TestParametersSO& Rigging() {
 }  // namespace
 
 void PlayingPhone::PrepareLevelsPlayed(int count) {
+    // After so many levels the question about notifications has been answered.
+    if (!std::filesystem::exists(folder / "sandbox.json")) {
+        folder.Write("sandbox.json", R"({"notifications": {"permission": "allow"}})");
+    }
     Prepare([count] {
         flow::SetTutorialFinished();
         flow::LevelLoader::SetTotalMainLevelsPlayed(count);

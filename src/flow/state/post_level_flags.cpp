@@ -9,6 +9,8 @@
 #include "menus/pages/tab_group.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/streak/streak_system_controller.h"
+#include "online/gateway/nakama_manager.h"
+#include "online/league/my_nakama_manager.h"
 #include "services/notifications/my_notification_manager.h"
 
 namespace quorvex::flow {
@@ -16,10 +18,17 @@ namespace {
 
 using menus::MainPage;
 using menus::PopUpGroup;
+using online::MyNakamaManager;
 using services::MyNotificationManager;
 
 constexpr std::string_view kRateUsShowedKey = "rate_us_showed";
 constexpr float kSettleSeconds = 0.5f;
+
+bool IsLeagueDue(const StateTransitionInfo& info) {
+    const auto money = core::PlayerData::EncryptedDataContainerInstance().Money.Amount();
+    return money >= core::Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() - info.PendingLevelMoney() &&
+           !MyNakamaManager::IsLeaderBoardActive();
+}
 
 void LoadNextLevelAhead() {
     if (MainPage::AutoLoadLevel()) MainPage::LoadLastUnlockedMainLevel();
@@ -39,6 +48,7 @@ Task<> StartLeague(TransitionInfoPtr info) {
     info->GiveLevelEndRewards(false);
     const Promise<bool> introduced;
     menus::TabGroup::InitiateLeaderboardButton([introduced] { introduced(true); });
+    MyNakamaManager::ActivateLeagueAfter25000();
     co_await introduced;
 }
 
@@ -67,6 +77,7 @@ Task<> ExecuteFlag(const StateTransitionInfo::Flag* flag, TransitionInfoPtr info
 }  // namespace
 
 void PrepareFlags(GameStates fromState, StateTransitionInfo& info) {
+    info.initiateLeaderboard.flagON = IsLeagueDue(info);
     info.dailyGift.flagON = menus::DailyGiftController::CheckDailyGift();
     if (IsLevel(fromState)) info.rateUsPopup.flagON = LevelLoader::TimeToShowRateUs();
 }
@@ -86,6 +97,7 @@ Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info) {
     }
 
     info->GiveLevelEndRewards(true);
+    if (IsLevel(fromState)) online::NakamaManager::CompareUserAccountMetadata();
 }
 
 Task<bool> AskForBonusLevel() {

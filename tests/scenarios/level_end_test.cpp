@@ -1,0 +1,235 @@
+#include "core/player/player_data.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "menus/streak/streak_system_controller.h"
+#include "scenarios/level_scenario.h"
+
+namespace quorvex::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kContinue = "checkGuessButton";
+
+/// What a player has.
+struct Standing {
+    int money = 1000, gems = 100, lives = 3, streak = 1;
+
+    bool operator==(const Standing&) const = default;
+    friend void PrintTo(const Standing& it, std::ostream* out) {
+        *out << fmt::format("{} money, {} gems, {} lives, streak {}", it.money, it.gems, it.lives, it.streak);
+    }
+};
+
+class LevelEnd : public LevelScenario {
+protected:
+    static constexpr int kAllPrizesWon = 100;
+
+    /// A bonus level is offered after every third level.
+    void PreparePlayer(int levelsPlayed, Standing standing, int bestStreak = kAllPrizesWon) {
+        PrepareLevelsPlayed(levelsPlayed);
+        Prepare([&] {
+            auto& record = core::PlayerData::EncryptedDataContainerInstance();
+            record.Money.SetAmount(standing.money);
+            record.Gem.SetAmount(standing.gems);
+            record.Life.SetAmount(standing.lives);
+            record.SetCurrentStreakPointIdx(standing.streak);
+            core::EncryptedSaveLoadManager::SavePlayerData();
+            menus::StreakSystemController::SetMaximumStreakPointFirstTimeRewardGivenBefore(bestStreak);
+        });
+    }
+
+    void Begin(int levelsPlayed, Standing standing, int bestStreak = kAllPrizesWon) {
+        PreparePlayer(levelsPlayed, standing, bestStreak);
+        StartToMenu();
+        auto& rigging = flow::GameManager::TestParameters();
+        rigging.TestMode = rigging.noInterstitial = true;
+        StartLevel();
+    }
+
+    Standing Now() {
+        const Json state = State();
+        return {state["money"], state["gems"], state["lives"], state["streak"]};
+    }
+
+    void WinWith(int money) {
+        Level().Player().SetMoney(money);
+        WinLevel();
+    }
+
+    void LoseWith(int money) {
+        Level().Player().SetMoney(money);
+        LoseLevel();
+    }
+
+    void WaitForNextLevel() { WaitForStep(Step::ChooseAction); }
+
+    void ContinueToNextLevel() {
+        Tap(kContinue);
+        WaitForNextLevel();
+    }
+
+    void WaitForState(std::string_view name) {
+        WaitFor(name, [&] { return State()["gameState"] == name; });
+    }
+
+    std::vector<Json> Reported(std::string_view part) {
+        std::vector<Json> events;
+        std::istringstream lines(folder.Read("analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(part) != line.npos) events.push_back(Json::parse(line));
+        }
+        return events;
+    }
+};
+
+TEST_F(LevelEnd, LevelsInARowPayAndCostWhatTheRulesSayAndAreThereAfterARestart) {
+    Begin(30, {.streak = 3});
+    const Json firstLevel = State()["level"]["id"];
+    WinWith(347);
+    WaitForTappable(kContinue);
+    EXPECT_EQ(Now(), (Standing{.streak = 4})) << "the money comes on leaving";
+    ContinueToNextLevel();
+    EXPECT_NE(State()["level"]["id"], firstLevel);
+    EXPECT_EQ(Now(), (Standing{.money = 1350, .streak = 4}));
+
+    WinWith(2010);
+    ContinueToNextLevel();
+    EXPECT_EQ(Now(), (Standing{.money = 1350 + 2110, .streak = 5})) << "the point just reached adds 5%";
+
+    LoseWith(4000);
+    Tap("NoStreakDecreaseOfferPopup/closeButton");
+    WaitForTappable(kContinue);
+    EXPECT_EQ(Level().Player().CurrentMoney(), 0);
+    ContinueToNextLevel();
+    EXPECT_EQ(Now(), (Standing{.money = 3460, .lives = 2, .streak = 1}));
+
+    StartToMenu();
+    EXPECT_EQ(Now(), (Standing{.money = 3460, .lives = 1, .streak = 1})) << "closing the game in a level costs a life";
+    EXPECT_EQ(State()["levelsPlayed"], 33);
+}
+
+TEST_F(LevelEnd, KeepingTheStreakAlsoKeepsTheLifeAndTheMoney) {
+    Begin(30, {.streak = 4});
+    LoseWith(3000);
+    Tap("NoStreakDecreaseOfferPopup/buyButton");
+    ContinueToNextLevel();
+    EXPECT_EQ(Now(), (Standing{.money = 4000, .gems = 50, .streak = 4}));
+}
+
+TEST_F(LevelEnd, TheLastLifeGoesWithoutAnOfferForAShortStreakAndThenPlayAsksForOne) {
+    Begin(1, {.lives = 1, .streak = 3});
+    LoseWith(3000);
+    ContinueToNextLevel();
+    EXPECT_EQ(Now(), (Standing{.lives = 0}));
+
+    Game().Back();
+    Tap("QuitLevelPopup/quitButtonLife");
+    Tap("playButton");
+    Tap("NotEnoughLifePopup/closeButton");
+    EXPECT_EQ(State()["gameState"], "MainMenu");
+    EXPECT_EQ(Now(), (Standing{.lives = 0}));
+}
+
+TEST_F(LevelEnd, AFirstTimeRewardLeadsToTheMenuWhereTheLevelIsPaidAfterThePrize) {
+    Begin(1, {.streak = 2}, 2);
+    WinWith(500);
+    WaitForState("MainMenu");
+    WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
+    EXPECT_EQ(Now(), (Standing{.streak = 3}));
+    Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+    Wait(5);
+    EXPECT_EQ(Now(), (Standing{.money = 1500, .gems = 110, .streak = 3}));
+    StartLevel();
+}
+
+TEST_F(LevelEnd, ClosingTheGameAtThePrizeWindowKeepsTheLevelsMoneyAndThePrize) {
+    Begin(1, {.streak = 2}, 2);
+    WinWith(500);
+    WaitForState("MainMenu");
+    StartToMenu();
+    EXPECT_EQ(Now(), (Standing{.money = 1500, .gems = 110, .streak = 3}));
+}
+
+TEST_F(LevelEnd, TheBonusOfferFollowsThePrizeAndTheLevelIsPaidOnceEitherWay) {
+    for (const bool accept : {true, false}) {
+        Begin(accept ? 2 : 5, {.streak = 2}, 2);
+        WinWith(2000);
+        Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+        Tap(accept ? "BonusLevelOfferPopup/playButton" : "BonusLevelOfferPopup/noThanksButton");
+        WaitForState(accept ? "BonusLevel" : "MainMenu");
+        if (!accept) Tap("RateUsPopup/closeButton");
+        Wait(5);
+        EXPECT_EQ(Now(), (Standing{.money = accept ? 2500 : 3000, .gems = 110, .streak = 3}));
+        EXPECT_EQ(State()["popups"], Json::array());
+    }
+}
+
+TEST_F(LevelEnd, LeavingRunsOnceHoweverOftenItIsAskedFor) {
+    Begin(30, {});
+    WinWith(500);
+    Game().Back();
+    EXPECT_EQ(State()["popups"], Json::array()) << "a won level cannot be given up";
+    WaitForTappable(kContinue);
+    Controller().MainLevelEvents().QuitLevelEvent.Subscribe(Controller(), [again = true]() mutable {
+        if (std::exchange(again, false)) gameplay::MainLevelController::MainLevelEvents().QuitLevelEvent.Raise();
+    });
+    Game().Back();
+    WaitForNextLevel();
+    EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
+    EXPECT_EQ(Reported("tp_00030").size(), 1);
+}
+
+TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindTheDialog) {
+    Begin(1, {.streak = 25});
+    Level().Player().SetMoney(5000);
+    Game().Back();
+    Tap("QuitLevelPopup/quitButtonLife");
+    gameplay::MainLevelController::FailLevel();
+    Wait(20);
+    Tap("QuitLevelPopup/quitButtonStreak");
+    WaitForTappable("playButton");
+    EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
+    StartLevel();
+}
+
+TEST_F(LevelEnd, TheMenuShowsItsPopupsOneAtATimeAndAsksForARatingOnce) {
+    Begin(30, {});
+    const auto quitLevel = [this] {
+        Game().Back();
+        Tap("QuitLevelPopup/quitButtonLife");
+        WaitForState("MainMenu");
+        Wait(2);
+    };
+    Prepare([] {});
+    options.host.now = *options.host.now + 1h;
+    Start();
+    Tap("DailyGiftController/closeButton");
+    StartLevel();
+    quitLevel();
+    EXPECT_EQ(State()["popups"], Json::array({"RateUsPopup"}));
+    Tap("RateUsPopup/closeButton");
+    StartLevel();
+    quitLevel();
+    EXPECT_EQ(State()["popups"], Json::array());
+}
+
+TEST_F(LevelEnd, NothingPilesUpFromLevelToLevel) {
+    Begin(30, {});
+    const auto playOn = [this](int levels) {
+        for (int i = 0; i < levels; ++i) {
+            i % 2 == 0 ? WinWith(500) : LoseWith(500);
+            Tap(kContinue);
+            Wait(1);
+            if (Shows("BonusLevelOfferPopup/noThanksButton")) Tap("BonusLevelOfferPopup/noThanksButton");
+            WaitForNextLevel();
+        }
+        Wait(5);
+        return State()["live"];
+    };
+    const Json before = playOn(2), after = playOn(4);
+    for (const auto& [kind, count] : before.items()) EXPECT_LE(after[kind], count) << kind;
+}
+
+}  // namespace
+}  // namespace quorvex::test
