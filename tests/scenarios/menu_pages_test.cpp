@@ -139,6 +139,16 @@ TEST_F(MenuPagesTest, PlayShowsAndStartsTheLevelThatWasHeldLast) {
     EXPECT_EQ(flow::LevelManager::Instance().CurrentLevel()->LevelID(), idOfTier(3));
 }
 
+TEST_F(LevelScenario, PlayDoesNotWaitForTheServer) {
+    Start();
+    Game().SetOnline(false);
+    WaitForTappable("playButton");
+    Wait(1);
+    ASSERT_EQ(flow::LevelManager::Instance().CurrentLevel(), nullptr);
+    Tap("playButton");
+    WaitFor("the level", [this] { return !State()["level"].is_null(); });
+}
+
 TEST_F(MenuPagesTest, TheHeldLevelFollowsTheLanguage) {
     WaitFor("the held level", [] { return flow::LevelManager::Instance().CurrentLevel() != nullptr; });
     const auto* english = flow::LevelManager::Instance().CurrentLevel();

@@ -10,6 +10,7 @@
 #include "menus/home/play_button.h"
 #include "menus/pages/tab_page.h"
 #include "menus/popups/pop_up_group.h"
+#include "online/gateway/nakama_manager.h"
 
 namespace quorvex::menus {
 namespace {
@@ -129,8 +130,9 @@ void MainPage::OnGameStateEnter(GameStates fromState, GameStates toState, const 
     if (fromState == GameStates::None) StartTask(LoadFirstLevel());
 }
 
+// The player's account may bring other progress. While it does not answer, Play loads the level itself.
 Task<> MainPage::LoadFirstLevel() {
-    co_await NextFrame();
+    co_await WaitUntil(online::NakamaManager::NakamaInitialized);
     if (AutoLoadLevel() && !asyncLevelLoad) LoadLastUnlockedMainLevel();
 }
 

@@ -20,10 +20,10 @@ menus::StreakPointContainer& BuildCell(Node& row, Vec2 point) {
 
 void BuildLevelStreakBar(LevelScene& scene) {
     Node& bar = kit::Panel(scene.top, "InGameStreakBar", kPanelSize).At(anchor::kTop, {0, kPanelSize.y});
-    kit::Text(bar, "title", LocalizationContents::STREAK_BAR_TITLE, kit::Gilded(38).Left())
+    kit::Text(bar, "title", LocalizationContents::STREAK_BAR_TITLE, kit::Gilded(34).Left().Wrapped())
         .Pivoted(anchor::kLeft)
-        .At(anchor::kTopLeft, {40, -62})
-        .Sized({272, 56});
+        .At(anchor::kTopLeft, {40, -66})
+        .Sized({264, 92});
     Node& row = bar.AddChild().At(anchor::kCenter, {0, -29}).Sized({kLineLength, 0});
     scene.parts.inGameStreakBarController = bar.Add<menus::InGameStreakBarController>({
         .filler = BuildStreakLine(row, 0),
