@@ -73,8 +73,9 @@ protected:
     void TearDown() override { Quit(); }
 };
 
-TEST_F(BonusLevel, IsWonAfterAWrongGuess) {
+TEST_F(BonusLevel, IsWonAfterAWrongGuessAndPaysOnce) {
     StartInBonusLevel();
+    const auto before = State();
     EXPECT_THAT(TextOf("descriptionText"), HasSubstr("2"));
     EXPECT_FALSE(Game().CanTap("Key_T"));
     EXPECT_FALSE(Game().CanTap("Key_U"));
@@ -102,6 +103,26 @@ TEST_F(BonusLevel, IsWonAfterAWrongGuess) {
     WaitForMenu();
     EXPECT_EQ(LevelLoader::TotalBonusLevelsWon(), 1);
     EXPECT_EQ(Completions(), 1);
+    EXPECT_EQ(State()["money"], before["money"].get<int>() + 2500);
+    EXPECT_EQ(State()["gems"], before["gems"].get<int>() + 10);
+}
+
+TEST_F(BonusLevel, ComesAfterAWinAndLeadsBackToAMenuThatPlaysOn) {
+    StartInLevel(2);
+    WinLevel();
+    Tap("checkGuessButton");
+    Tap("BonusLevelOfferPopup/playButton");
+    Tap("SandboxRewardedAd/confirmButton");
+    Tap("Key_Pass");
+    EXPECT_THAT(State()["level"]["id"].get<std::string>(), testing::StartsWith("b"));
+    Tap("bottomButton");
+    WaitForMenu();
+    for (int popups = 0; popups < 3 && menus::PopUpGroup::PopUpPageON(); ++popups) {
+        Game().Back();
+        Wait(2);
+    }
+    StartLevel();
+    EXPECT_EQ(State()["gameState"], "MainLevel");
 }
 
 TEST_F(BonusLevel, ChoicesThatOpenEverythingWinAtOnceAndForGood) {
@@ -159,7 +180,19 @@ TEST_F(BonusLevel, ARetryStartsTheSameLevelAfresh) {
     EXPECT_EQ(Ended(), "won");
 }
 
+TEST_F(BonusLevel, TheRetryOfferWaitsForTheQuitDialogAndGoesWithTheLevel) {
+    StartInBonusLevel();
+    Game().Back();
+    Wait(185);
+    EXPECT_EQ(Ended(), "lost");
+    EXPECT_THAT(menus::PopUpGroup::OpenPopups(), testing::ElementsAre("QuitLevelPopup"));
+    Tap("quitButtonLife");
+    WaitForMenu();
+    EXPECT_FALSE(Shows("BonusLevelRetryPopup/buyButton"));
+}
+
 TEST_F(BonusLevel, ContinueLeavesOnceAndCallsOffTheRetryOffer) {
+    std::ofstream(folder.Path() / "sandbox.json") << R"({"notifications": {"permission": "allow"}})";
     StartInBonusLevel(10);
     Wait(core::Constants::INTERSTITIAL_CAP_IN_SECONDS());
     Tap("Key_Pass");

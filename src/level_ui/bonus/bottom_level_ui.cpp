@@ -1,7 +1,7 @@
 #include "level_ui/bonus/bottom_level_ui.h"
 
 #include "core/localization/localization_manager.h"
-#include "flow/game_manager.h"
+#include "flow/levels/level_exits.h"
 #include "flow/levels/level_loader.h"
 #include "level_ui/common/pop_in_out.h"
 #include "menus/popups/pop_up_group.h"
@@ -19,13 +19,12 @@ constexpr float kKeyboardDelay = 0.5f, kRetryOfferDelay = 1, kPopSeconds = 0.35f
 
 /// It outlives the level's scene.
 Task<> ReturnToMenu(std::shared_ptr<gameplay::LevelLocalData> level, std::string levelID, int liked) {
-    co_await flow::LevelLoader::ReturnToMainMenu();
     services::FirebaseEventsLogger::LogCompleteBonusFirebaseEvent(level->levelEndWinState, levelID,
                                                                   level->GetLevelDuration(App().clock.UtcNow()), liked);
     const auto info = std::make_shared<flow::StateTransitionInfo>();
     info->levelLocalData = std::move(level);
     info->loadNewLevel = true;
-    flow::GameManager::ChangeState(flow::GameStates::MainMenu, info);
+    co_await flow::LeaveForMainMenu(info);
     LogInfo("BONUS LEVEL UNLOADED");
 }
 
