@@ -27,6 +27,16 @@ std::string Amounts(Gift gift) {
     return gift.MoneyAmount == 0 ? gems : gems + '\n' + money;
 }
 
+/// Lies over a day's plain card, and under what is written on it.
+Node& BuildTodaysCard(Node& face, Vec2 size) {
+    Node& today = kit::Group(face, "glowObject");
+    kit::Glow(today, size + Vec2{200}, 1);
+    kit::Twinkles(kit::Picture(today, "", "shop/card_special").Stretch(), 2);
+    const auto pill = kit::Picture(today, "", "ui/button_green").Sized({156, 62}).At(anchor::kBottom, {0, 10});
+    kit::Text(pill, "claimText", LocalizationContents::CLAIM, kit::Outlined(30, kit::Green)).Stretch({.bottom = 8});
+    return today;
+}
+
 Handle<DailyGiftUnit> BuildDay(Node& board, int day) {
     const bool last = day == kDays;
     const int row = (day - 1) / kColumns, column = last ? 1 : (day - 1) % kColumns;
@@ -34,12 +44,11 @@ Handle<DailyGiftUnit> BuildDay(Node& board, int day) {
     Node& unit = board.AddChild(fmt::format("DailyGiftUnit_{}", day)).Sized(size);
     unit.At(anchor::kCenter, Vec2{column - 1, 1 - row} * kPitch - Vec2{0, 4});
 
-    const auto glow = kit::Glow(unit, size * 1.9f, 1);
     const auto button = kit::TouchArea(unit, "giftButton", size);
     button->settings.colorAnim = false;
     Node& face = kit::FaceOf(button);
-    kit::Picture(face, "", last ? "shop/card_special" : "shop/card").Stretch();
-    kit::Twinkles(glow, 5);
+    kit::Picture(face, "", last ? "shop/card_blue" : "shop/card").Stretch();
+    Node& glow = BuildTodaysCard(face, size);
 
     const auto caption = kit::Text(face, fmt::format("day{}", day), "", kit::Gilded(last ? 48 : 36));
     core::LocalizeMe::Show(*caption, LocalizationContents::DAY_X, day);
