@@ -32,8 +32,6 @@ Node& BuildTodaysCard(Node& face, Vec2 size) {
     Node& today = kit::Group(face, "glowObject");
     kit::Glow(today, size + Vec2{200}, 1);
     kit::Twinkles(kit::Picture(today, "", "shop/card_special").Stretch(), 2);
-    const auto pill = kit::Picture(today, "", "ui/button_green").Sized({156, 62}).At(anchor::kBottom, {0, 10});
-    kit::Text(pill, "claimText", LocalizationContents::CLAIM, kit::Outlined(30, kit::Green)).Stretch({.bottom = 8});
     return today;
 }
 

@@ -1,0 +1,60 @@
+#include "core/ui/top_banner.h"
+#include "menus/popups/pop_up_group.h"
+#include "scenarios/level_scenario.h"
+
+namespace quorvex::test {
+namespace {
+
+class Shop : public LevelScenario {
+protected:
+    void OpenShopPage() {
+        StartToMenu();
+        Tap("Tab_Shop");
+        Wait(2);
+    }
+
+    void Buy(std::string_view button) {
+        Tap(button);
+        Tap("SandboxPurchase/confirmButton");
+        Wait(2);
+    }
+};
+
+TEST_F(Shop, PurchasesSurviveARestartAndRemovedAdsAreNotOfferedAgain) {
+    OpenShopPage();
+    EXPECT_THAT(Overflowing(), testing::IsEmpty());
+    const int gems = State()["gems"];
+    Tap("gem500Button");
+    Tap("SandboxPurchase/closeButton");
+    WaitForTappable("gem500Button", 1);
+    EXPECT_EQ(State()["gems"], gems);
+
+    Buy("gem500Button");
+    Buy("removeAdsButton");
+    EXPECT_FALSE(Shows("removeAdsButton"));
+
+    OpenShopPage();
+    EXPECT_EQ(State()["gems"], gems + 500);
+    EXPECT_FALSE(Shows("removeAdsButton"));
+    Tap("ShopUIController/backButton");
+    WaitFor("the home page", [&] { return Shows("playButton"); });
+}
+
+TEST_F(Shop, InALevelItKeepsTheBannerAwayAndGivesTheLevelBack) {
+    StartInLevel();
+    ASSERT_TRUE(core::TopBanner::IsOn());
+    menus::PopUpGroup::ShowInGameShop().Raise();
+    Wait(2);
+    EXPECT_FALSE(core::TopBanner::IsOn());
+    const int gems = State()["gems"];
+    Buy("specialOfferButton");
+    EXPECT_EQ(State()["gems"], gems + 500);
+
+    Game().Back();
+    WaitForTappable("burgerMenuButton", 1);
+    EXPECT_TRUE(core::TopBanner::IsOn());
+    EXPECT_FALSE(Shows("gemButton"));
+}
+
+}  // namespace
+}  // namespace quorvex::test
