@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "scenes/scene_registry.h"
+#include "devtools/developer_scenes.h"
 
 namespace quorvex::app {
 namespace {
@@ -46,7 +46,7 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
                        ->check(CheckServerUrl);
     commandLine.add_option("--server-key", options.serverKey, "That backend's key")->type_name("KEY")->needs(server);
     commandLine.add_option("--scene", options.scene, "The scene to start in")
-        ->check(CLI::IsMember(scenes::StartSceneNames()));
+        ->check(CLI::IsMember(devtools::StartSceneNames()));
 }
 
 }  // namespace quorvex::app

@@ -14,8 +14,4 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("BonusLevel", BuildBonusLevel);
 }
 
-std::vector<std::string> StartSceneNames() {
-    return {"Splash", "MainMenu"};
-}
-
 }  // namespace quorvex::scenes
