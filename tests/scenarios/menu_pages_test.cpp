@@ -6,6 +6,7 @@
 #include "level_ui/hud/hud.h"
 #include "menus/home/main_page.h"
 #include "menus/pages/tab_group.h"
+#include "online/league/my_nakama_manager.h"
 #include "scenarios/level_scenario.h"
 
 namespace quorvex::test {
@@ -78,10 +79,23 @@ TEST_F(MenuPagesTest, TheLeagueTabExplainsItselfUntilItIsUnlocked) {
     EXPECT_FALSE(Shows("buttonLockedWarning/label"));
 
     bool introduced = false;
-    menus::TabGroup::SetLeaderboardButtonTutorialDone();
     menus::TabGroup::InitiateLeaderboardButton([&] { introduced = true; });
-    EXPECT_TRUE(introduced);
+    Wait(1);
+    EXPECT_FALSE(introduced);
+    EXPECT_FALSE(Game().CanTap("Tab_Shop"));
     Tap("Tab_League");
+    Wait(1);
+    EXPECT_TRUE(introduced);
+    EXPECT_EQ(CurrentPage(), Page::League);
+}
+
+TEST_F(MenuPagesTest, AnActiveLeagueStaysUnlockedAndFlagsItsNews) {
+    online::MyNakamaManager::ActivateLeagueAfter25000();
+    StartToMenu();
+    online::MyNakamaManager::LeagueTimerFinishedEvent().Raise();
+    EXPECT_TRUE(Shows("leaderboardButtonWarningIcon/label"));
+    Tap("Tab_League");
+    EXPECT_FALSE(Shows("leaderboardButtonWarningIcon/label"));
     Wait(1);
     EXPECT_EQ(CurrentPage(), Page::League);
 }

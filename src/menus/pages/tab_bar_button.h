@@ -22,7 +22,7 @@ public:
     explicit TabBarButton(Setup setup);
 
     TabPage::Type TabPageType() const { return parts.tabPageType; }
-    Event<>& Clicked() const { return parts.button->onClick; }
+    Button& GetButton() const { return *parts.button; }
 
     /// Whether the tab can be opened.
     bool Activated() const { return activated; }

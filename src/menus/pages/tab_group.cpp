@@ -3,13 +3,16 @@
 #include "core/back_press/back_press_manager.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "level_ui/tutorial/tutorial_hand.h"
 #include "menus/popups/pop_up_group.h"
+#include "online/league/my_nakama_manager.h"
 
 namespace quorvex::menus {
 namespace {
 
 using namespace std::chrono_literals;
 using flow::GameStates;
+using online::MyNakamaManager;
 using Type = TabPage::Type;
 
 constexpr std::string_view kTutorialDoneKey = "leaderboard_button_tutorial_done";
@@ -30,8 +33,13 @@ void TabGroup::OpenTab(Type type) {
 }
 
 void TabGroup::InitiateLeaderboardButton(std::function<void()> tutorialFinishAction) {
-    Instance()->ButtonOf(Type::League).ActivateDeactivate(true);
-    if (tutorialFinishAction) tutorialFinishAction();
+    TabGroup& bar = *Instance();
+    bar.ButtonOf(Type::League).ActivateDeactivate(true);
+    if (!MyNakamaManager::IsLeaderBoardActive() && !LeaderboardButtonTutorialDone()) {
+        bar.LeaderboardButtonTutorial(std::move(tutorialFinishAction));
+    } else if (tutorialFinishAction) {
+        tutorialFinishAction();
+    }
 }
 
 bool TabGroup::LeaderboardButtonTutorialDone() {
@@ -49,11 +57,18 @@ void TabGroup::ShowButtonLockedWindow() {
 void TabGroup::OnInstanceCreate() {
     EnlistIntoStateHandlers();
     for (const auto& button : parts.tabButtons) {
-        button->Clicked().Subscribe(*this, [this, button] { OnPressTabBarButton(*button); });
+        button->GetButton().onClick.Subscribe(*this, [this, button] { OnPressTabBarButton(*button); });
     }
     core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &TabGroup::OnPressBackButtonOpenMainTab);
-    ButtonOf(Type::League).ActivateDeactivate(false);
     ShareWidth();
+}
+
+void TabGroup::OnStart() {
+    MyNakamaManager::LeagueUnlockedEvent().Subscribe(*this, &TabGroup::FollowLeagueLock);
+    FollowLeagueLock();
+    if (!MyNakamaManager::IsLeaderBoardActive()) return;
+    MyNakamaManager::LeagueTimerFinishedEvent().Subscribe(*this, &TabGroup::AnnounceLeagueNews);
+    MyNakamaManager::PreviousLeagueFoundEvent().Subscribe(*this, &TabGroup::AnnounceLeagueNews);
 }
 
 void TabGroup::OnGameStateEnter(GameStates, GameStates toState, const flow::TransitionInfoPtr&) {
@@ -82,6 +97,27 @@ void TabGroup::OnPressBackButtonOpenMainTab() {
     } else {
         OpenTab(Type::Home);
     }
+}
+
+void TabGroup::FollowLeagueLock() {
+    ButtonOf(Type::League).ActivateDeactivate(MyNakamaManager::IsLeaderBoardActive());
+}
+
+void TabGroup::AnnounceLeagueNews() {
+    if (MainMenuPages::CurrentSnappablePage().PageType() == Type::League) return;
+    parts.leaderboardButtonWarningIcon->Activate(true);
+}
+
+void TabGroup::LeaderboardButtonTutorial(std::function<void()> finishAction) {
+    level_ui::TutorialHand& hand = parts.tutorialHandPrefab(*GetNode().Parent());
+    const level_ui::TutorialHand::Pointing pointing{.text = core::LocalizationContents::LEAGUE_TUTORIAL_HAND,
+                                                    .left = true,
+                                                    .up = true,
+                                                    .point = parts.leagueButtonTutorialHandPointReference};
+    hand.PointWithHand(ButtonOf(Type::League).GetButton(), pointing, [&hand, finish = std::move(finishAction)] {
+        if (finish) finish();
+        hand.GetNode().Destroy();
+    });
 }
 
 void TabGroup::ShowSelected(const TabBarButton& selected, float seconds) {

@@ -7,6 +7,10 @@
 #include "menus/pages/main_menu_pages.h"
 #include "menus/pages/tab_bar_button.h"
 
+namespace quorvex::level_ui {
+class TutorialHand;
+}
+
 namespace quorvex::menus {
 
 /// The tab bar, and the way to change the menu's page. The League tab is locked until the league is active.
@@ -20,6 +24,8 @@ public:
         Handle<Node> tabScrollBarPanel;
         Handle<core::ButtonWarningIcon> leaderboardButtonWarningIcon;
         Handle<Node> buttonLockedWarning;
+        Template<level_ui::TutorialHand> tutorialHandPrefab;
+        Handle<Node> leagueButtonTutorialHandPointReference;
     };
 
     explicit TabGroup(Setup setup) : SingletonBehaviour({.duplicateDestroysNode = true}), parts(std::move(setup)) {}
@@ -36,12 +42,16 @@ public:
 
 private:
     void OnInstanceCreate() override;
+    void OnStart() override;
     void OnGameStateEnter(flow::GameStates fromState, flow::GameStates toState,
                           const flow::TransitionInfoPtr& info) override;
 
     TabBarButton& ButtonOf(TabPage::Type type) const;
     void OnPressTabBarButton(const TabBarButton& button);
     void OnPressBackButtonOpenMainTab();
+    void FollowLeagueLock();
+    void AnnounceLeagueNews();
+    void LeaderboardButtonTutorial(std::function<void()> finishAction);
     void ShowSelected(const TabBarButton& selected, float seconds);
     void ShareWidth();
     Task<> ShiftScrollBar(Handle<Node> target);

@@ -2,6 +2,7 @@
 
 #include "menus/pages/tab_group.h"
 #include "scenes/kit/kit.h"
+#include "scenes/tutorial/pointing_hand.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 using Type = menus::TabPage::Type;
 
 constexpr float kBarHeight = 194;
+/// Over the HUD, so that nothing but the League tab can be pressed.
+constexpr int kTutorialHandOrder = kit::order::kHud + 50;
 
 menus::TabBarButton& BuildTab(Node& bar, std::string name, Type type, std::string_view sprite,
                               const kit::Words& words) {
@@ -61,6 +64,8 @@ Node& BuildTabBar(Node& layer, menus::MainMenuPages& pages) {
         .tabScrollBarPanel = highlight.Stretch({.left = 30, .right = 30, .top = -32}),
         .leaderboardButtonWarningIcon = BuildWarningIcon(league.GetNode()),
         .buttonLockedWarning = BuildLockedNotice(league.GetNode()),
+        .tutorialHandPrefab = TutorialHandTemplate(kTutorialHandOrder),
+        .leagueButtonTutorialHandPointReference = league.GetNode().AddChild().At(anchor::kTop, {-20, -40}),
     });
     return bar;
 }
