@@ -24,6 +24,10 @@ void Call(const CurrencyAnimator::Callback& callback) {
     if (callback) Guarded("a flying reward", callback);
 }
 
+void Grant(core::Currency& currency, int amount) {
+    if (amount > 0) currency.SetAmount(core::SaturatingAdd(currency.Amount(), amount));
+}
+
 /// Spins the unit and tosses it upwards.
 Tween Hop(Node& unit, const CurrencyAnimator::JumpAttributes& jump, float stdDistance) {
     Random& dice = App().effectDice;
@@ -44,20 +48,30 @@ Tween Curve(Node& unit, Vec2 end, const CurrencyAnimator::FlyAttributes& fly, fl
 }  // namespace
 
 void CurrencyAnimator::AnimateGem(int amount, int eachUnitAmount, Vec2 spawnPosition) {
-    AnimateCurrency(PlayerData::EncryptedDataContainerInstance().Gem, amount, eachUnitAmount, kNoLimit,
-                    &Setup::gemSprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::GemButton));
+    Grant(PlayerData::EncryptedDataContainerInstance().Gem, amount);
+    ShowGrantedGem(amount, eachUnitAmount, spawnPosition);
+}
+
+void CurrencyAnimator::ShowGrantedGem(int amount, int eachUnitAmount, Vec2 spawnPosition) {
+    FlyCurrency(PlayerData::EncryptedDataContainerInstance().Gem, amount, eachUnitAmount, kNoLimit, &Setup::gemSprite,
+                spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::GemButton));
 }
 
 void CurrencyAnimator::AnimateMoney(int amount, int eachUnitAmount, Vec2 spawnPosition) {
+    Grant(PlayerData::EncryptedDataContainerInstance().Money, amount);
+    ShowGrantedMoney(amount, eachUnitAmount, spawnPosition);
+}
+
+void CurrencyAnimator::ShowGrantedMoney(int amount, int eachUnitAmount, Vec2 spawnPosition) {
     LogInfo("Animating MONEY");
-    AnimateCurrency(PlayerData::EncryptedDataContainerInstance().Money, amount, eachUnitAmount, kNoLimit,
-                    &Setup::moneySprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::MoneyButton));
+    FlyCurrency(PlayerData::EncryptedDataContainerInstance().Money, amount, eachUnitAmount, kNoLimit,
+                &Setup::moneySprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::MoneyButton));
 }
 
 void CurrencyAnimator::AnimateLife(int amount, int eachUnitAmount, Vec2 spawnPosition) {
-    AnimateCurrency(PlayerData::EncryptedDataContainerInstance().Life, amount, eachUnitAmount,
-                    core::Constants::MAX_LIFE(), &Setup::lifeSprite, spawnPosition,
-                    Hud::GetIndicatorPosition(Hud::HudButtons::LifeButton));
+    Grant(PlayerData::EncryptedDataContainerInstance().Life, amount);
+    FlyCurrency(PlayerData::EncryptedDataContainerInstance().Life, amount, eachUnitAmount, core::Constants::MAX_LIFE(),
+                &Setup::lifeSprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::LifeButton));
 }
 
 void CurrencyAnimator::AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
@@ -83,11 +97,9 @@ void CurrencyAnimator::InLevelAnimateMoney(int unitCount, Vec2 spawnPosition, Ve
            .onAnimationFinish = std::move(onAnimationFinish)});
 }
 
-void CurrencyAnimator::AnimateCurrency(core::Currency& currency, int amount, int eachUnitAmount,
-                                       std::int64_t highestShown, SpriteChoice sprite, Vec2 spawnPosition,
-                                       Vec2 endPosition) {
+void CurrencyAnimator::FlyCurrency(core::Currency& currency, int amount, int eachUnitAmount, std::int64_t highestShown,
+                                   SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition) {
     if (amount <= 0) return;
-    currency.SetAmount(core::SaturatingAdd(currency.Amount(), amount));
 
     const auto showUnit = [&currency, eachUnitAmount, highestShown] {
         if (currency.FakeAmount() >= highestShown) return;

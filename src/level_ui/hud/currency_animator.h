@@ -58,6 +58,9 @@ public:
     static void AnimateGem(int amount, int eachUnitAmount, Vec2 spawnPosition);
     static void AnimateMoney(int amount, int eachUnitAmount, Vec2 spawnPosition);
     static void AnimateLife(int amount, int eachUnitAmount, Vec2 spawnPosition);
+    /// The flight alone, for a reward that was added to the real amount earlier.
+    static void ShowGrantedGem(int amount, int eachUnitAmount, Vec2 spawnPosition);
+    static void ShowGrantedMoney(int amount, int eachUnitAmount, Vec2 spawnPosition);
     /// Adds one booster with each arrival, after `onUnitFinish`. Without units, neither callback is called.
     static void AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
                                Callback onUnitFinish = {}, Callback onAnimationFinish = {});
@@ -81,8 +84,8 @@ private:
         void ArriveAll();
     };
 
-    static void AnimateCurrency(core::Currency& currency, int amount, int eachUnitAmount, std::int64_t highestShown,
-                                SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition);
+    static void FlyCurrency(core::Currency& currency, int amount, int eachUnitAmount, std::int64_t highestShown,
+                            SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition);
     static void Start(Batch batch);
 
     void OnApplicationPause(bool paused) override;

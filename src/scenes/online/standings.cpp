@@ -1,0 +1,84 @@
+#include "scenes/online/standings.h"
+
+#include "scenes/kit/kit.h"
+
+namespace quorvex::scenes {
+namespace {
+
+using online::StandingsRow;
+
+constexpr float kRowHeight = 126, kRowPitch = 134, kNameSize = 46;
+constexpr float kPillWidth = 232, kPillMargin = 22, kRewardWidth = 115;
+/// The face of a row lies above its lip.
+constexpr Edges kFace{.bottom = 10};
+
+StandingsRow::Look LookOf(std::string_view sprite, const kit::Style& nameStyle, Color pill) {
+    kit::Style style = nameStyle.Left().Untrusted();
+    style.minSize = 34;
+    return {&FindSprite(sprite), style, pill.WithAlpha(0.85f)};
+}
+
+StandingsRow::Look MetalLook(std::string_view sprite, Color ink) {
+    return LookOf(sprite, kit::Plain(kNameSize).Colored(ink), ink);
+}
+
+}  // namespace
+
+StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
+    Node& node = parent.AddChild().Sized({0, kRowHeight}).StretchAcross(kit::kMargin - 3);
+    const auto glow = kit::Picture(node, "rowFrameImage", "league/row_own_glow").Stretch({-29, -29, -29, -29});
+    const auto background = kit::Picture(node, "rowBGImage", "league/row_plain").Stretch();
+    background->blocksTouches = true;
+    Node& face = node.AddChild().Stretch(kFace);
+
+    const auto rank = kit::Text(face, "playerRank", "", kit::Outlined(50)).At(anchor::kLeft, {74, 0}).Sized({116, 80});
+    const auto medal = kit::Picture(face, "medal", "league/medal_1").At(anchor::kLeft, {74, -4});
+    const auto avatar = kit::Avatar(face, "commonAvatar", 130, "avatar/avatar_0", "avatar/frame_silver");
+    avatar.node.At(anchor::kLeft, {194, 0});
+
+    Node& info = face.AddChild().Stretch();
+    const auto pill = kit::Picture(info, "scorePill", "league/row_pill").Sized({kPillWidth, 66});
+    pill.Pivoted(anchor::kRight).At(anchor::kRight, {-kPillMargin, 0});
+    kit::Icon(pill, "coin", "icon/coin", 58).At(anchor::kLeft, {34, 0});
+    const auto score = kit::Text(pill, "playerScore", "", kit::Plain(36).Right()).Stretch({64, 0, 18, 0});
+    score->style.minSize = 24;
+    Node& extra = info.AddChild().Sized({extraWidth, 100}).Pivoted(anchor::kRight);
+    extra.At(anchor::kRight, {-kPillMargin - kPillWidth, 0});
+    const auto name = kit::Text(info, "playerName", "", kit::Plain(kNameSize).Untrusted())
+                          .Stretch({268, 8, kPillMargin + kPillWidth + extraWidth + 8, 8});
+
+    const auto reward = kit::TouchArea(face, "rwB", {kRewardWidth, 116}).At(anchor::kRight, {-72, 0});
+    auto& row = node.Add<StandingsRow>({
+        .playerRank = rank,
+        .playerName = name,
+        .playerScore = score,
+        .rowBGImage = background,
+        .medal = medal,
+        .scorePill = pill,
+        .portrait = avatar.portrait,
+        .rewardButtonImage = kit::Icon(kit::FaceOf(reward), "rewardButtonImage", "league/gift_pink", 78),
+        .rowFrameImage = glow,
+        .rewardInfoButton = reward,
+        .playerInfoPanel = info,
+        .rewardWidth = kRewardWidth,
+        .plainLook = LookOf("league/row_plain", kit::Outlined(kNameSize), Color::Hex(0x22105A)),
+        .ownLook = LookOf("league/row_own", kit::Outlined(kNameSize, kit::Green), kit::Green.outline),
+        .podiumLooks = {MetalLook("league/row_gold", kit::Gold.outline),
+                        MetalLook("league/row_silver", Color::Hex(0x333B6B)),
+                        MetalLook("league/row_bronze", Color::Hex(0x58230F))},
+        .medals = {&FindSprite("league/medal_1"), &FindSprite("league/medal_2"), &FindSprite("league/medal_3")},
+    });
+    return {node, row, avatar.node, extra};
+}
+
+kit::Piece<online::StandingsList> BuildStandingsList(Node& parent, std::string name, Template<Node> rowTemplate,
+                                                     float pinFadeShare) {
+    Node& view = kit::Group(parent, std::move(name));
+    return view.Add<online::StandingsList>({.scrollView = view.Add<ScrollView>({.content = view.AddChild()}),
+                                            .rowTemplate = std::move(rowTemplate),
+                                            .rowPitch = kRowPitch,
+                                            .padding = 20,
+                                            .pinFadeShare = pinFadeShare});
+}
+
+}  // namespace quorvex::scenes

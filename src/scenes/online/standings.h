@@ -1,0 +1,23 @@
+#pragma once
+
+#include "online/standings/standings_list.h"
+#include "online/standings/standings_row.h"
+#include "scenes/kit/piece.h"
+
+namespace quorvex::scenes {
+
+struct StandingsRowParts {
+    Node& node;
+    kit::Piece<online::StandingsRow> row;
+    /// For what a table adds: on the avatar, and to the left of the score.
+    Node &avatar, &besideScore;
+};
+
+/// A row that spans its parent, less the margins. `extraWidth` is the width of `besideScore`.
+StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth = 0);
+
+/// A list that fills its parent, for rows that the template makes with BuildStandingsRow.
+kit::Piece<online::StandingsList> BuildStandingsList(Node& parent, std::string name, Template<Node> rowTemplate,
+                                                     float pinFadeShare = 0);
+
+}  // namespace quorvex::scenes
