@@ -5,7 +5,7 @@ namespace {
 
 NakamaManager::Products ReadProducts(std::string_view reply) {
     auto products = platform::WireObject::Parse(reply).Json().get<NakamaManager::Products>();
-    for (auto& [id, product] : products) product["id"] = id;
+    for (auto& [id, product] : products) product["Id"] = id;
     return products;
 }
 

@@ -4,6 +4,8 @@
 #include "core/player/player_data.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/progress_marks.h"
+#include "menus/daily_gift/daily_gift_schedule.h"
+#include "menus/pages/tab_group.h"
 #include "menus/streak/streak_system_controller.h"
 #include "online/gateway/remote_call.h"
 #include "online/league/my_nakama_manager.h"
@@ -64,13 +66,13 @@ void SetOwned(core::Booster::BoosterType type, int count) {
 /// A player who comes back is not taken through the first steps again.
 void SkipIntroductions(const UserAccountMetadata& snapshot) {
     if (snapshot.money > Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() || snapshot.leagueUnlocked == 1) {
-        App().preferences.SetInt("leaderboard_button_tutorial_done", 1);
+        menus::TabGroup::SetLeaderboardButtonTutorialDone();
         PlayerProfilePanel::SetIsNameAndAvatarAsked(true);
         MyNakamaManager::ActivateLeagueAfter25000();
     }
     if (snapshot.totalLevelsPlayed > 1) {
         flow::SetTutorialFinished();
-        App().preferences.SetInt("first_reward_given", 1);
+        menus::DailyGiftSchedule::MarkShown();
     }
 }
 

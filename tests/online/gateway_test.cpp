@@ -1,0 +1,265 @@
+#include <list>
+
+#include "core/config/constants.h"
+#include "core/player/player_data.h"
+#include "online/gateway/nakama_manager.h"
+#include "online/league/league_timer.h"
+#include "online/league/my_nakama_manager.h"
+#include "platform/protected_storage.h"
+#include "platform/sandbox/backend/embedded_backend.h"
+#include "platform/sandbox/sandbox_device.h"
+#include "platform/sandbox/sandbox_geolocation.h"
+#include "support/app_test.h"
+
+namespace quorvex::online {
+namespace {
+
+using core::PlayerData;
+using core::PlayerIdentityData;
+using nlohmann::json;
+using platform::HttpRequest;
+using platform::HttpResponse;
+using Progress = UserAccountMetadata;
+
+HttpResponse Reply(const json& body) {
+    return {.status = 200, .body = body.dump()};
+}
+
+/// The gateway and the coordinator before a stand-in backend, some of whose replies a test may replace.
+class Gateway : public test::AppTest {
+protected:
+    Gateway() { OpenServer(); }
+
+    void OpenServer() {
+        server = platform::OpenEmbeddedBackend(serverFolders.emplace_back().Path(), settings, [] {
+            return std::chrono::floor<std::chrono::seconds>(App().clock.UtcNow());
+        });
+    }
+
+    void Launch() {
+        Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", true));
+        Provide<platform::Geolocation>(std::make_shared<platform::SandboxGeolocation>());
+        const auto transport = std::make_shared<platform::InProcessTransport>(
+            [] { return true; }, [this](const HttpRequest& request) { return Answer(request); });
+        NewNode().Add<NakamaManager>(ServerAccess{{.host = ""}, transport});
+        NewNode().Add<MyNakamaManager>({NewNode().Add<LeagueTimer>()});
+        MyNakamaManager::CurrentSeasonStatusRefreshedEvent().Subscribe(
+            App().lifetime, [this](const std::optional<SeasonStatus>& announced) { status = announced; });
+        RunFor(1);
+    }
+
+    void Relaunch() {
+        Restart();
+        requests.clear();
+        Launch();
+    }
+
+    void LaunchInLeague() {
+        MyNakamaManager::ActivateLeagueAfter25000();
+        Launch();
+    }
+
+    HttpResponse Answer(const HttpRequest& request) {
+        requests.push_back(request.url);
+        for (const auto& [route, reply] : replaced) {
+            if (request.url.find(route) != std::string::npos) return reply;
+        }
+        return server(request);
+    }
+
+    void CompareWith(const std::string& snapshot) {
+        replaced = {{"/v2/account", Reply({{"user", {{"metadata", snapshot}}}})}};
+        NakamaManager::CompareUserAccountMetadata();
+        RunFor(0.2f);
+    }
+
+    std::ptrdiff_t Requests(std::string_view route) const {
+        return std::ranges::count_if(requests, [&](const std::string& url) { return url.find(route) != url.npos; });
+    }
+
+    template <typename T>
+    T Await(Task<T> task) {
+        while (!task.Step()) RunFrames();
+        return task.Result();
+    }
+
+    bool Refresh(bool force) { return Await(MyNakamaManager::InitAndGetLeaderboardList("Test", force)); }
+
+    std::string deviceId = "secret-device-1234";
+    platform::BackendSettings settings;
+    std::list<test::TempDir> serverFolders;
+    platform::HttpHandler server;
+    std::map<std::string, HttpResponse> replaced;
+    std::vector<std::string> requests;
+    std::optional<SeasonStatus> status;
+};
+
+TEST(ServerSettings, TakeAnAddressApart) {
+    for (const auto& [given, full] : {std::pair{"http://localhost:7350/", "http://localhost:7350"},
+                                      {"https://example.com", "https://example.com:443"},
+                                      {"http://[::1]", "http://[::1]:80"}}) {
+        NakamaServerSettings settings;
+        settings.SetUrl(given);
+        EXPECT_EQ(settings.Url(), full);
+    }
+}
+
+TEST_F(Gateway, KeepsItsCredentialsOutOfTheLogAndThePlainPreferences) {
+    Launch();
+    ASSERT_TRUE(NakamaManager::IsConnected());
+    const platform::Session session = *NakamaManager::Instance()->NakamaSession();
+    for (const std::string& secret : {deviceId, session.authToken, session.refreshToken}) EXPECT_FALSE(Logged(secret));
+    EXPECT_TRUE(Logged("...1234"));
+    EXPECT_NE(App().preferences.GetString(NakamaManager::AuthTokenPrefKey), session.authToken);
+    const platform::ProtectedStorage storage(App().preferences, folder.Path());
+    EXPECT_EQ(storage.Get(NakamaManager::AuthTokenPrefKey), session.authToken);
+    EXPECT_EQ(storage.Get(NakamaManager::RefreshTokenPrefKey), session.refreshToken);
+}
+
+TEST_F(Gateway, ReusesItsSessionUntilTheServerRefusesIt) {
+    deviceId = "n/a";
+    settings.tokenLifetime = 25h;
+    OpenServer();
+    Launch();
+    const std::string madeUpId = NakamaManager::Instance()->DeviceId();
+    EXPECT_EQ(madeUpId.size(), 36);
+
+    Relaunch();
+    EXPECT_EQ(Requests("authenticate") + Requests("refresh"), 0);
+    App().clock.ShiftCalendar(2h);
+    Relaunch();
+    EXPECT_EQ(Requests("authenticate"), 0);
+    EXPECT_EQ(Requests("refresh"), 1);
+
+    OpenServer();
+    Relaunch();
+    EXPECT_TRUE(NakamaManager::IsConnected());
+    EXPECT_EQ(NakamaManager::Instance()->DeviceId(), madeUpId);
+}
+
+TEST_F(Gateway, AnAccountWithoutASnapshotIsOlder) {
+    Launch();
+    PlayerIdentityData::SetPlayerTierLocalEncrypted(5);
+    requests.clear();
+    CompareWith("{}");
+    EXPECT_EQ(Requests("update_user_metada_rpc"), 1);
+    EXPECT_EQ(PlayerIdentityData::PlayerTierLocalEncrypted(), 5);
+
+    CompareWith(Progress::ThisPlayerUserMetadata().ToJson());
+    EXPECT_EQ(Requests("update_user_metada_rpc"), 1);
+}
+
+TEST_F(Gateway, ANewerSnapshotReplacesProgressWithinTheRules) {
+    Launch();
+    Progress newer{40, App().version, 7, 25'000, 11, 99, 4, 2, 6, 3, 5, 8, 9, 0};
+    CompareWith(newer.ToJson());
+    newer.life = core::Constants::MAX_LIFE() + 1;
+    EXPECT_EQ(Progress::ThisPlayerUserMetadata().ToJson(), newer.ToJson());
+
+    CompareWith(R"({"dataVersion": 41, "money": 25001})");
+    EXPECT_TRUE(MyNakamaManager::IsLeaderBoardActive());
+    EXPECT_EQ(Progress::ThisPlayerUserMetadata().gem, 11);
+}
+
+TEST_F(Gateway, ASnapshotThatMakesNoSenseChangesNothing) {
+    Launch();
+    const Progress before = Progress::ThisPlayerUserMetadata();
+    for (const char* snapshot : {"<html>", "[]", R"({"dataVersion": 9, "tier_no": 9, "gem": "many"})",
+                                 R"({"dataVersion": 9, "money": 9223372036854775807})",
+                                 R"({"dataVersion": 2147483647, "gem": 1})", R"({"dataVersion": 9, "life": 1e99})"}) {
+        CompareWith(snapshot);
+        EXPECT_EQ(Progress::ThisPlayerUserMetadata(), before) << snapshot;
+    }
+}
+
+TEST_F(Gateway, TheAccountRestoresAnUnreadableSave) {
+    PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(777);
+    core::EncryptedSaveLoadManager::SavePlayerData();
+    Launch();
+    core::EncryptedSaveLoadManager::SavePlayerData();
+    const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
+    App().preferences.SetString(key.Secure(), "torn");
+    Relaunch();
+    EXPECT_EQ(PlayerData::EncryptedDataContainerInstance().Gem.Amount(), 777);
+}
+
+TEST_F(Gateway, SyncsNothingWhileSuspended) {
+    LaunchInLeague();
+    requests.clear();
+    NakamaManager::Instance()->SetSyncSuspended(true);
+    core::EncryptedSaveLoadManager::SavePlayerData();
+    NakamaManager::CompareUserAccountMetadata();
+    MyNakamaManager::SubmitCurrentLeagueScore();
+    RunFor(1);
+    EXPECT_THAT(requests, testing::IsEmpty());
+    NakamaManager::Instance()->SetSyncSuspended(false);
+    RunFor(1);
+    EXPECT_EQ(Requests("update_user_metada_rpc"), 1);
+}
+
+TEST_F(Gateway, RefreshesOneAtATimeAndNotTooOften) {
+    LaunchInLeague();
+    EXPECT_FALSE(Refresh(false));
+    auto first = MyNakamaManager::InitAndGetLeaderboardList("Test", true);
+    EXPECT_FALSE(Refresh(true));
+    EXPECT_TRUE(Await(std::move(first)));
+    RunFor(30);
+    EXPECT_TRUE(Refresh(false));
+}
+
+TEST_F(Gateway, AFinishedSeasonMustBeClaimedBeforeTheNext) {
+    LaunchInLeague();
+    App().clock.Skip(7 * 24 * 3600);
+    RunFor(1);
+    ASSERT_TRUE(MyNakamaManager::PreviousLeagueSO().OwnRow());
+    NakamaManager& gateway = *NakamaManager::Instance();
+    EXPECT_FALSE(Await(gateway.SubmitLeagueScore({})));
+
+    EXPECT_TRUE(Await(MyNakamaManager::DeletePlayedLeagueResult()));
+    EXPECT_FALSE(MyNakamaManager::PreviousLeagueSO().OwnRow());
+    EXPECT_EQ(Await(gateway.UpdateLocalTierData()).tier_no, 2);
+    EXPECT_TRUE(Await(gateway.SubmitLeagueScore({})));
+}
+
+TEST_F(Gateway, WaitsOutASeasonThatIsClosed) {
+    settings.league = {.length = 10h, .closedFor = 10h};
+    OpenServer();
+    LaunchInLeague();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(Requests("/v2/tournament"), 0);
+    requests.clear();
+    App().clock.Skip(status->remainingTimeForNextTournament);
+    RunFor(2);
+    EXPECT_EQ(Requests("run_league_join_logic_rpc"), 1);
+}
+
+TEST_F(Gateway, GivesUpOnStandingsThatLackThePlayer) {
+    const json rival{{"score", "5"}, {"rank", "1"}, {"metadata", R"({"nickname": "Ada"})"}};
+    const json huge{{"score", "2147483648"}, {"rank", "2"}, {"metadata", "{}"}};
+    replaced = {{"/v2/tournament", Reply({{"records", {rival, huge, rival}}})}};
+    LaunchInLeague();
+    EXPECT_EQ(Requests("/v2/tournament"), 1);
+    EXPECT_EQ(MyNakamaManager::CurrentLeagueSO().PlayerDataPool().size(), 1);
+    RunFor(20);
+    EXPECT_EQ(Requests("/v2/tournament"), 3);
+    EXPECT_FALSE(MyNakamaManager::RequestingFromServer());
+    EXPECT_FALSE(status);
+}
+
+TEST_F(Gateway, ChangesAndReadsTheWallet) {
+    Launch();
+    NakamaManager& gateway = *NakamaManager::Instance();
+    EXPECT_TRUE(Await(gateway.UpdateWalletAsync({{{"coins", 5}}})));
+    EXPECT_FALSE(Await(gateway.UpdateWalletAsync({{{"coins", -6}}})));
+    App().clock.ShiftCalendar(3h);
+    ASSERT_TRUE(Await(gateway.RefreshLocalUserInformationAsync()));
+    EXPECT_EQ(gateway.UserProducts().at("coins").at("Value"), 5);
+
+    replaced = {{"update_wallet", {.status = 500}}};
+    requests.clear();
+    EXPECT_FALSE(Await(gateway.UpdateWalletAsync({{{"coins", 1}}})));
+    EXPECT_EQ(Requests("update_wallet"), 1);
+}
+
+}  // namespace
+}  // namespace quorvex::online
