@@ -3,6 +3,7 @@
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/progress_marks.h"
+#include "level_ui/turn/booster_bar.h"
 
 namespace quorvex::test {
 namespace {
@@ -27,6 +28,9 @@ void PlayingPhone::PrepareLevelsPlayed(int count) {
     }
     Prepare([count] {
         flow::SetTutorialFinished();
+        for (const auto type : core::Booster::kTypes) {
+            while (level_ui::BoosterBar::TimeToShowHint(type)) level_ui::BoosterBar::IncreaseTutorialCount(type);
+        }
         flow::LevelLoader::SetTotalMainLevelsPlayed(count);
     });
 }

@@ -13,7 +13,7 @@ public:
     using Slot = gameplay::SlotWheelUnitType;
     using Step = gameplay::TurnStep;
 
-    /// Prepares the save of someone who has played so many levels, the tutorial among them.
+    /// Prepares the save of someone who has played so many levels, the tutorial among them, and knows the boosters.
     void PrepareLevelsPlayed(int count = 1);
     /// Presses Play in the menu, and waits for the player's first move.
     void StartLevel();

@@ -19,7 +19,8 @@ void TutorialHand::PointWithHand(Button& button, const Pointing& pointing, std::
         PopIn(*parts.instruction, kPopSeconds);
     }
     target = pointing.point ? *pointing.point : button.GetNode();
-    PointHandAndAnim({pointing.left ? -1 : 1, pointing.up ? -1 : 1});
+    const bool noRoomBelow = target->WorldPosition().y - parts.handLength < App().screen.Stage().min.y;
+    PointHandAndAnim({pointing.left ? -1 : 1, pointing.up || noRoomBelow ? -1 : 1});
 
     press.Cancel();
     press = button.onClick.Subscribe(*this, [this, close = pointing.closeAfter, after = std::move(afterAction)] {

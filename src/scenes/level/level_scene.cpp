@@ -7,6 +7,7 @@
 #include "scenes/level/level_streak_bar.h"
 #include "scenes/level/theatre.h"
 #include "scenes/level/wheel/level_wheel.h"
+#include "scenes/tutorial/level_tutorials.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -49,6 +50,8 @@ void BuildMainLevel(Node& root) {
     // The player's controls and the titles.
     BuildLevelControls(scene);
     BuildLevelStreakBar(scene);
+
+    BuildLevelTutorials(scene);
 
     root.AddChild("MainLevelController").Add<gameplay::MainLevelController>(std::move(scene.parts));
 }
