@@ -2,6 +2,7 @@
 #include "flow/content/level_attributes.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/progress_marks.h"
+#include "level_ui/hud/hud.h"
 #include "level_ui/tutorial/tutorial_hand.h"
 #include "scenarios/level_scenario.h"
 
@@ -52,7 +53,8 @@ TEST_F(Tutorial, FollowingTheHandWinsAndLeadsToAnOrdinaryLevel) {
     FollowHand(kSteps);
     ExpectTutorialWon();
 
-    StartTutorial();
+    Tap("checkGuessButton");
+    StartLevel();
     EXPECT_EQ(State()["level"]["id"], "m0001");
     EXPECT_EQ(Hand(), nullptr);
     EXPECT_EQ(Controller().Bus().ForceSpinResult, Slot::NONE);
@@ -143,6 +145,7 @@ protected:
             flow::SetTutorialFinished();
             flow::LevelLoader::SetTotalMainLevelsPlayed(1);
             for (const auto type : core::Booster::kTypes) core::PlayerData::SaveBoosterData(type, 9);
+            level_ui::Hud::GiveUnlimitedLife(60);
         });
     }
 

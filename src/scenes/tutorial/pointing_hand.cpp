@@ -11,7 +11,7 @@ Node& Hand(Node& parent, int dimmingOrder) {
     Node& hand = parent.AddChild("hand");
     // A pool of shade under the lifted button tells one key from its neighbours when the screen is not dimmed.
     const auto shade = kit::Layer(hand, "", dimmingOrder);
-    for (const float size : {640.f, 480.f}) kit::Picture(shade, "", "ui/glow").Sized(Vec2{size}).Colored(kit::kNight);
+    for (const float size : {640.f, 480.f}) kit::Picture(shade, "", "ui/glow").Sized(Vec2{size}).Colored(kit::kIndigo);
     const auto picture = kit::Picture(hand, "", "ui/hand").Pivoted(kFingertip).At(anchor::kCenter, kFar).Turned(40);
     tween::Move(picture, kNear, 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
     hand.SetActive(false);
@@ -24,7 +24,7 @@ level_ui::TutorialHand& BuildTutorialHand(Node& parent, int sortingOrder) {
     // The lifted button lies between the two.
     Node& front = kit::Layer(canvas, "", sortingOrder + 2);
 
-    Node& speaker = front.AddChild().At(anchor::kCenter, {0, 290});
+    Node& speaker = front.AddChild().At(anchor::kCenter, {0, 236});
     kit::Glow(speaker, Vec2{520}).At(anchor::kCenter, {0, -130});
     kit::Avatar(speaker, "", 290).node.At(anchor::kCenter, {0, -130});
     const kit::Plate bubble = kit::SpeechBubble(speaker, "tutorialText", "", {940, 210});
