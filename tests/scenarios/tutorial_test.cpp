@@ -54,7 +54,7 @@ TEST_F(Tutorial, FollowingTheHandWinsAndLeadsToAnOrdinaryLevel) {
     ExpectTutorialWon();
 
     Tap("checkGuessButton");
-    StartLevel();
+    WaitForStep(Step::ChooseAction);
     EXPECT_EQ(State()["level"]["id"], "m0001");
     EXPECT_EQ(Hand(), nullptr);
     EXPECT_EQ(Controller().Bus().ForceSpinResult, Slot::NONE);
