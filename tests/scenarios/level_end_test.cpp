@@ -1,7 +1,8 @@
 #include "core/player/player_data.h"
 #include "flow/game_manager.h"
-#include "flow/levels/level_loader.h"
+#include "gameplay/bonus/bonus_level_controller.h"
 #include "menus/streak/streak_system_controller.h"
+#include "online/league/my_nakama_manager.h"
 #include "scenarios/level_scenario.h"
 
 namespace quorvex::test {
@@ -165,6 +166,32 @@ TEST_F(LevelEnd, TheBonusOfferFollowsThePrizeAndTheLevelIsPaidOnceEitherWay) {
     }
 }
 
+TEST_F(LevelEnd, AWonBonusLevelIsPaidInTheMenuAndTheBackKeyDoesNotGiveItUp) {
+    Begin(2, {.streak = 4});
+    WinWith(0);
+    Tap(kContinue);
+    Tap("BonusLevelOfferPopup/playButton");
+    WaitForState("BonusLevel");
+    Wait(3);
+    gameplay::BonusLevelController::CompleteLevel();
+    Wait(3);
+    Game().Back();
+    WaitForState("MainMenu");
+    Wait(5);
+    EXPECT_EQ(Now(), (Standing{.money = 500 + 2625, .gems = 110, .streak = 5}));
+}
+
+TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeague) {
+    Begin(1, {.money = 24000, .streak = 2}, 2);
+    WinWith(1000);
+    WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
+    EXPECT_FALSE(online::MyNakamaManager::IsLeaderBoardActive());
+    Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+    Wait(5);
+    EXPECT_TRUE(online::MyNakamaManager::IsLeaderBoardActive());
+    EXPECT_EQ(Now().money, 25000);
+}
+
 TEST_F(LevelEnd, LeavingRunsOnceHoweverOftenItIsAskedFor) {
     Begin(30, {});
     WinWith(500);
@@ -177,7 +204,7 @@ TEST_F(LevelEnd, LeavingRunsOnceHoweverOftenItIsAskedFor) {
     Game().Back();
     WaitForNextLevel();
     EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
-    EXPECT_EQ(Reported("tp_00030").size(), 1);
+    EXPECT_EQ(Reported("c_complete_level").size(), 1);
 }
 
 TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindTheDialog) {
@@ -194,14 +221,15 @@ TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindThe
 }
 
 TEST_F(LevelEnd, TheMenuShowsItsPopupsOneAtATimeAndAsksForARatingOnce) {
-    Begin(30, {});
+    PreparePlayer(30, {});
+    StartToMenu();
     const auto quitLevel = [this] {
         Game().Back();
         Tap("QuitLevelPopup/quitButtonLife");
         WaitForState("MainMenu");
         Wait(2);
     };
-    Prepare([] {});
+    Quit();
     options.host.now = *options.host.now + 1h;
     Start();
     Tap("DailyGiftController/closeButton");
@@ -227,7 +255,8 @@ TEST_F(LevelEnd, NothingPilesUpFromLevelToLevel) {
         Wait(5);
         return State()["live"];
     };
-    const Json before = playOn(2), after = playOn(4);
+    // By the first count the bonus offer has been open once, and keeps what it set up then.
+    const Json before = playOn(4), after = playOn(2);
     for (const auto& [kind, count] : before.items()) EXPECT_LE(after[kind], count) << kind;
 }
 

@@ -18,16 +18,16 @@ Task<> LeaveForMainMenu(TransitionInfoPtr info) {
     LogInfo("LEVEL IS UNLOADED");
 }
 
-Task<> LeaveForBonusLevel(TransitionInfoPtr info) {
-    co_await LevelLoader::UnloadLevel(Constants::MAIN_LEVEL_SCENE_NAME);
+void LeaveForBonusLevel(const TransitionInfoPtr& info) {
+    LevelLoader::UnloadLevel(Constants::MAIN_LEVEL_SCENE_NAME);
     GameManager::ChangeState(GameStates::BonusLevel, info);
     LevelLoader::LoadNewBonusLevel();
     info->StopFlagging();
     info->GiveLevelEndRewards(true);
 }
 
-Task<> LeaveForNextMainLevel(TransitionInfoPtr info) {
-    co_await LevelLoader::UnloadLevel(Constants::MAIN_LEVEL_SCENE_NAME);
+void LeaveForNextMainLevel(const TransitionInfoPtr& info) {
+    LevelLoader::UnloadLevel(Constants::MAIN_LEVEL_SCENE_NAME);
     LevelLoader::LoadNewMainLevel();
     info->GiveLevelEndRewards(true);
 }

@@ -152,8 +152,8 @@ SceneOperation LevelLoader::ReturnToMainMenu() {
 
 void LevelLoader::RestartBonusLevel() {
     constexpr const char* kScene = Constants::BONUS_LEVEL_SCENE_NAME;
-    UnloadLevel(kScene).Completed().Subscribe(
-        App().lifetime, [] { MakeActiveWhenDone(App().scenes.Load(kScene, LoadMode::Additive), kScene); });
+    UnloadLevel(kScene);
+    MakeActiveWhenDone(App().scenes.Load(kScene, LoadMode::Additive), kScene);
 }
 
 SceneOperation LevelLoader::UnloadLevel(std::string sceneName) {

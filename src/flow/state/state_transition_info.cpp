@@ -21,6 +21,7 @@ namespace {
 using core::Constants;
 using gameplay::MainLevelLocalData;
 using level_ui::CurrencyAnimator;
+using level_ui::Hud;
 using level_ui::MoneyIndicator;
 
 constexpr int kBonusMoneyUnits = 10, kBonusGemsPerUnit = 2;
@@ -49,6 +50,7 @@ void PayMainLevel(const MainLevelLocalData& level, bool animate) {
     const int money =
         level_rewards::MainLevelMoney(level.Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier());
     if (!animate) return AddAtOnce(Record().Money, money);
+    if (money > 0) Hud::ShowBrieflyOverLevel(Hud::HudButtons::MoneyButton);
     CurrencyAnimator::AnimateMoney(money, level_rewards::MoneyPerUnit(money), MiddleAtHeight(kMainRewardHeight));
 }
 
@@ -113,7 +115,7 @@ void StateTransitionInfo::GiveLevelEndRewards(bool animate) {
     } else if (giveRewardsAfterLevel) {
         PayMainLevel(*main, animate);
     } else {
-        level_ui::Hud::TakeLife();
+        if (Hud::TakeLife() && animate) Hud::ShowBrieflyOverLevel(Hud::HudButtons::LifeButton);
     }
 }
 

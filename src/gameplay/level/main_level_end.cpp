@@ -18,6 +18,7 @@
 #include "level_ui/cards/middle_level_ui.h"
 #include "level_ui/effects/tap_to_skip_button.h"
 #include "level_ui/hud/hud.h"
+#include "level_ui/level_end/top_level_ui.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/streak/in_game_streak_bar_controller.h"
 #include "services/ads/my_ad_manager.h"
@@ -97,6 +98,7 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
     co_await adFinished;
 
     parts.avatarSocketContoller->ShowBotAvatars(false);
+    parts.topLevelUI->HideOutcome();
     parts.inGameStreakBarController->Init(outcome);
     co_await parts.inGameStreakBarController->EnableDisableStreakBar(
         true, parts.mainLevelWorld->GetScreenPosOfLevelEndTopUILayerReference());
@@ -168,13 +170,12 @@ Task<> MainLevelController::QuitLevel() {
     bool toBonusLevel = false;
     if (level->levelEndWinState && LevelLoader::TimeToPlayBonus()) toBonusLevel = co_await flow::AskForBonusLevel();
 
-    // Each way out outlives this scene.
     if (toBonusLevel) {
-        engine::StartTask(App().lifetime, flow::LeaveForBonusLevel(info));
+        flow::LeaveForBonusLevel(info);
     } else if (parts.inGameStreakBarController->GetRewardForThislevel()) {
         engine::StartTask(App().lifetime, flow::LeaveForMainMenu(info));
     } else {
-        engine::StartTask(App().lifetime, flow::LeaveForNextMainLevel(info));
+        flow::LeaveForNextMainLevel(info);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level_ui/bonus/bottom_level_ui.h"
 
+#include "core/back_press/back_press_manager.h"
 #include "core/localization/localization_manager.h"
 #include "flow/levels/level_exits.h"
 #include "flow/levels/level_loader.h"
@@ -69,6 +70,9 @@ void BottomLevelUI::ShowEnd(bool won) {
     parts.myKeyboardController->EnableKeyboard(false);
     PopOut(*parts.bonusLevelLogo, kPopSeconds / 2);
     buttonSlider.Show(true);
+    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, [this] {
+        if (parts.bottomButton->Interactable()) StartTask(Continue());
+    });
 }
 
 Task<> BottomLevelUI::AskRetryPopup(RetryAnswer answer) {

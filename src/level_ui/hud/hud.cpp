@@ -93,6 +93,33 @@ void Hud::HighlightIndicator(HudButtons type) {
     if (const Hud* hud = Find()) hud->IndicatorOf(type).Pulse();
 }
 
+void Hud::ShowBrieflyOverLevel(HudButtons type) {
+    Hud* hud = Find();
+    if (!hud || !IsLevel(flow::GameManager::CurrentState())) return;
+    hud->EndVisit();
+    hud->visit = hud->StartTask(hud->Visit(hud->IndicatorOf(type)));
+}
+
+Task<> Hud::Visit(Handle<CurrencyIndicator> indicator) {
+    constexpr float kStaySeconds = 3.5f, kLeaveSeconds = 0.5f;
+    visitor = indicator;
+    visitorsHome = indicator->GetNode().position;
+    indicator->GetNode().SetWorldPosition(parts.visitReference->WorldPosition());
+    indicator->EnableHidePanel(true);
+    co_await WaitForSeconds(kStaySeconds);
+    indicator->EnableHidePanel(false);
+    co_await WaitForSeconds(kLeaveSeconds);
+    std::exchange(visitor, nullptr)->GetNode().position = visitorsHome;
+}
+
+void Hud::EndVisit() {
+    visit.Stop();
+    const auto leaving = std::exchange(visitor, nullptr);
+    if (!leaving) return;
+    leaving->EnableHidePanel(false);
+    leaving->GetNode().position = visitorsHome;
+}
+
 void Hud::EnableHideSettingsButton(bool on) {
     if (const Hud* hud = Find()) hud->parts.settingsButtonRoot->SetActive(on);
 }
@@ -137,6 +164,7 @@ void Hud::OnStart() {
 void Hud::OnGameStateEnter(GameStates, GameStates toState, const flow::TransitionInfoPtr&) {
     if (toState == GameStates::None) return;
     const bool inMenu = toState == GameStates::MainMenu;
+    EndVisit();
     EnableDisableCanvas(true);
     SetIndicatorsState(inMenu, inMenu, inMenu);
     parts.settingsButton->SetActive(inMenu);

@@ -22,6 +22,8 @@ public:
         /// Holds the settings and the burger button.
         Handle<Node> settingsButtonRoot;
         Handle<Node> burgerMenuReference;
+        /// Where an indicator makes its short visit over a level.
+        Handle<Node> visitReference;
     };
 
     explicit Hud(Setup setup) : SingletonBehaviour({.duplicateDestroysNode = true}), parts(std::move(setup)) {}
@@ -36,6 +38,8 @@ public:
     static void TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money);
     /// Pulses a currency's indicator; anything but lives and gems means money.
     static void HighlightIndicator(HudButtons type);
+    /// Over a level, which has no indicators, shows one for as long as a reward takes to fly in.
+    static void ShowBrieflyOverLevel(HudButtons type);
     static void EnableHideSettingsButton(bool on);
     static void EnableDisableCanvas(bool on);
 
@@ -54,10 +58,15 @@ private:
 
     void BindButtons();
     void RefreshLifeButton();
+    Task<> Visit(Handle<CurrencyIndicator> indicator);
+    void EndVisit();
     CurrencyIndicator& IndicatorOf(HudButtons type) const;
 
     Setup parts;
     std::optional<int> tempCanvasSortingOrder;
+    TaskHandle visit;
+    Handle<CurrencyIndicator> visitor;
+    Vec2 visitorsHome{0};
 };
 
 }  // namespace quorvex::level_ui

@@ -23,6 +23,10 @@ void TopLevelUI::PlayConfet() const {
     top.confettiParticle->Play();
 }
 
+void TopLevelUI::HideOutcome() const {
+    PopOut(Level().levelEndWinState ? *top.youWonImage : *top.youLostImage, kPopSeconds);
+}
+
 void TopLevelUI::ShowOutcome(bool won) const {
     if (won) PlayConfet();
     (won ? top.youLostImage : top.youWonImage)->SetActive(false);

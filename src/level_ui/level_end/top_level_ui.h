@@ -19,6 +19,8 @@ public:
     /// Makes the area at least that high, whichever the sign.
     void AdjustRect(float height) const;
     void PlayConfet() const;
+    /// Makes room for the streak bar.
+    void HideOutcome() const;
 
 private:
     void OnCreate() override;

@@ -49,8 +49,12 @@ void StreakSystemPrizeWindowPopup::PopUpPage() {
     SetActive(true);
 }
 
-void StreakSystemPrizeWindowPopup::ClosePanel() {
+void StreakSystemPrizeWindowPopup::GrantPrize() {
     if (const auto point = std::exchange(currentRewardPoint, {})) point->ApplyPrizes(true, rewardedWatched);
+}
+
+void StreakSystemPrizeWindowPopup::ClosePanel() {
+    GrantPrize();
     KillTweens(GetNode());
     SetActive(false);
 }

@@ -39,7 +39,10 @@ private:
     void OnAwake() override;
     void PopUpPage() override;
     void ClosePanel() override;
+    /// The point counts as reached already, so its prize would never be offered again.
+    void OnApplicationQuit() override { GrantPrize(); }
 
+    void GrantPrize();
     void OnPressClaimx2Button();
     Task<> SetPrizes(Transform referenceBadge);
     /// Answers how many it has filled.

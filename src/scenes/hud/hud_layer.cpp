@@ -111,6 +111,7 @@ void BuildStrip(Node& root) {
         .moneyButton = money.button,
         .settingsButtonRoot = buttons,
         .burgerMenuReference = strip.AddChild("burgerMenuReference").At(anchor::kTopLeft, kBurgerPlace),
+        .visitReference = strip.AddChild("visitReference").At(anchor::kTop, {14, -64}),
     });
 }
 

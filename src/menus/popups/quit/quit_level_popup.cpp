@@ -4,6 +4,7 @@
 #include "core/config/constants.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_exits.h"
+#include "gameplay/bonus/bonus_level_controller.h"
 #include "gameplay/level/main_level_controller.h"
 #include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
@@ -26,8 +27,9 @@ bool IsLevelRunning() {
 
 /// Giving up then would throw away a win, or pay for a loss twice.
 bool IsLevelDecided() {
-    const auto* level = gameplay::MainLevelController::Find();
-    return level && level->HasEnded();
+    const auto* main = gameplay::MainLevelController::Find();
+    const auto* bonus = gameplay::BonusLevelController::Find();
+    return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
 }
 
 bool IsStreakAtStake() {
