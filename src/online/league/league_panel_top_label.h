@@ -11,8 +11,11 @@ class LeaguePanelTopLabel final : public Component {
 public:
     struct Setup {
         Handle<Image> crown;
-        /// One for each tier, from the lowest up, with its title and numeral drawn in.
+        /// One for each tier, from the lowest up, with its numeral drawn in.
         std::vector<const Sprite*> crownSprites;
+        /// Optional: the tier's name.
+        Handle<Label> title;
+        Handle<CanvasGroup> graphics;
     };
 
     explicit LeaguePanelTopLabel(Setup setup) : parts(std::move(setup)) {}

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 namespace quorvex::online {
 namespace {
 
@@ -20,6 +22,13 @@ constexpr std::array<TierPrizes, 13> kTiers{{
 // clang-format on
 
 }  // namespace
+
+std::string LeaguePrize::Prizes::ToJson() const {
+    return fmt::format(R"({{"moneyPrize":{},"gemPrize":{},"hintBoosterPrize":{},"timeBoosterPrize":{},)"
+                       R"("guessBoosterPrize":{},"trophyPrize":{},"avatarFrameIdxPrize":{}}})",
+                       moneyPrize, gemPrize, hintBoosterPrize, timeBoosterPrize, guessBoosterPrize, trophyPrize,
+                       avatarFrameIdxPrize);
+}
 
 std::optional<LeaguePrize::Prizes> LeaguePrize::PrizeByTier(LeagueTiers tier, int rank) {
     const int number = static_cast<int>(tier);

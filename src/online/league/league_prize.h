@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "online/league/league_tiers.h"
 
@@ -15,6 +16,7 @@ public:
         int hintBoosterPrize = 0, timeBoosterPrize = 0, guessBoosterPrize = 0;
         int trophyPrize = 0, avatarFrameIdxPrize = 0;
 
+        std::string ToJson() const;
         bool operator==(const Prizes&) const = default;
     };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace quorvex::online {
 
 /// The numbers are stored and travel to the backend. There is no tier 0.
@@ -29,6 +32,14 @@ constexpr bool IsLeagueTier(int tier) {
 constexpr LeagueTierGroups LeagueTierToGroup(int tier) {
     constexpr int kTiersInGroup = 3;
     return IsLeagueTier(tier) ? static_cast<LeagueTierGroups>((tier - 1) / kTiersInGroup) : LeagueTierGroups::Bronze;
+}
+
+/// A number that is no tier is named as the lowest.
+constexpr std::string_view LeagueName(int tier) {
+    constexpr std::array kLeagueNames = {"Bronze-I",   "Bronze-II",   "Bronze-III", "Silver-I", "Silver-II",
+                                         "Silver-III", "Gold-I",      "Gold-II",    "Gold-III", "Diamond-I",
+                                         "Diamond-II", "Diamond-III", "Legendary"};
+    return kLeagueNames[IsLeagueTier(tier) ? tier - 1 : 0];
 }
 
 }  // namespace quorvex::online

@@ -17,6 +17,7 @@ public:
     /// Tells the clocks that the time is up. It does not stop a countdown.
     static void FinishCountDown();
 
+    int SecondsLeft() const { return seconds; }
     /// From FinishCountDown until the next start.
     static bool Finished();
     /// The whole seconds that are left, and their text.

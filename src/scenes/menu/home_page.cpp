@@ -6,6 +6,7 @@
 #include "scenes/hud/avatar_shortcut_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/streak_panel.h"
+#include "scenes/online/league_bar.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -94,7 +95,7 @@ Node& BuildHomePage(menus::TabPage& page) {
     page.GetNode().Add<menus::StreakSystemController>(BuildStreakPanel(panel));
 
     Node& controls = panel.AddChild().Stretch();
-    controls.AddChild("leagueBarPlace").At(anchor::kBottom, {16, 559}).Sized({792, 142});
+    BuildLeagueBar(controls).At(anchor::kBottom, {16, 559});
     BuildAvatarShortcut(controls).At(anchor::kBottomLeft, {116, 316});
     page.GetNode().Add<menus::MainPage>({.tabPage = page, .playButton = BuildPlayButton(controls), .panel = panel});
     return controls;

@@ -7,6 +7,7 @@
 #include "scenes/menu/home_page.h"
 #include "scenes/menu/shop.h"
 #include "scenes/menu/tab_bar.h"
+#include "scenes/online/league_page.h"
 
 namespace quorvex::scenes {
 namespace {
@@ -34,6 +35,7 @@ void BuildMenuPages(Node& root) {
 
     BuildShopPage(shopPage);
     Node& homeControls = BuildHomePage(homePage);
+    BuildLeaguePage(leaguePage);
 
     auto& pages =
         menu.Add<menus::MainMenuPages>({.pages = {shopPage, homePage, leaguePage}, .strip = strip.Add<CanvasGroup>()});

@@ -7,7 +7,10 @@
 
 namespace quorvex::scenes {
 
-/// It keeps its proportions at whatever size it is given.
-kit::Piece<online::LeaguePanelTopLabel> BuildTierBadge(Node& parent, std::string name);
+enum class TierName { Hidden, Shown };
+
+/// It keeps its proportions at whatever size it is given. The name hangs below it.
+kit::Piece<online::LeaguePanelTopLabel> BuildTierBadge(Node& parent, std::string name,
+                                                       TierName tierName = TierName::Hidden);
 
 }  // namespace quorvex::scenes

@@ -1,0 +1,114 @@
+#include "scenes/online/league_page.h"
+
+#include "online/league/screens/league_panel.h"
+#include "scenes/kit/kit.h"
+#include "scenes/online/league_pieces.h"
+#include "scenes/online/standings.h"
+#include "scenes/online/tier_badge.h"
+#include "scenes/online/waiting_screen.h"
+
+namespace quorvex::scenes {
+namespace {
+
+constexpr float kHeaderHeight = 596, kTabBarHeight = 194;
+/// The selected tab stands this far above the bar.
+constexpr float kRaisedTab = 32;
+constexpr Color kListGround = Color::Hex(0x190A45);
+
+/// A small stage for the badge. It reaches up behind the display's cut-out.
+void BuildHeaderScenery(Node& header) {
+    constexpr float kLoft = 200;
+    Node& stage = header.AddChild().Stretch({.top = -kLoft});
+    stage.Add<Mask>();
+    kit::Backdrop(stage, "stage/backdrop_home");
+    kit::Rays(stage, 1700).At(anchor::kBottom, {0, 360}).Faded(0.3f);
+    kit::Glow(stage, Vec2{640}, 0.3f).At(anchor::kBottom, {0, 380});
+    kit::Twinkles(stage);
+    for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight}) {
+        Node& curtain = kit::Picture(stage, "curtain", "stage/curtain").Sized({210, kHeaderHeight + kLoft + 60});
+        curtain.Pivoted(anchor::kBottomLeft).At(corner, {0, -60}).scale.x = 1 - 2 * corner.x;
+    }
+    Node& trim = kit::Fill(header, "trim", kit::kInk).Sized({0, 20}).At(anchor::kBottom).StretchAcross();
+    kit::Fill(trim, "", kit::kPaleGold).Stretch({.bottom = 4, .top = 4})->bottomColor = kit::Gold.bottom;
+}
+
+online::LeaguePrizeWindow& BuildPrizeBubble(Node& panel) {
+    const auto bubble = BuildLeaguePrizeWindow(panel, "leaguePrizeWindow", "ui/speech", true).Pivoted(anchor::kRight);
+    kit::Picture(bubble, "tail", "ui/speech_tail").Turned(90).At(anchor::kRight, {6, 0});
+    return *bubble;
+}
+
+online::LeagueClaimWindow& BuildClaimWindow(Node& panel) {
+    Node& veil = kit::Veil(panel, "LeagueClaimWindow").Hidden();
+    Node& window = kit::Window(veil, "", LocalizationContents::LEAGUES, kit::Violet);
+    window.At(anchor::kCenter, {0, 40}).SetActive(true);
+
+    Node& card = kit::Picture(window, "", "picture/backdrop");
+    const auto badge = BuildTierBadge(card, "tierBadge", TierName::Shown).At(anchor::kCenter, {0, 44});
+    badge.GetNode().scale = Vec2{0.86f};
+    // A row needs the width of the page, so it is shown smaller.
+    Node& rowPlace = window.AddChild().Sized({kit::kContentWidth, 104}).AddChild("playerRow").Sized({1080, 134});
+    rowPlace.scale = Vec2{0.77f};
+    const auto description = kit::Paragraph(window, "");
+    const auto prizes = BuildLeaguePrizeWindow(window, "prizeWindow", "ui/card_inset");
+    const auto button = kit::Button(window, "claimButton", "", kit::Green, {480, 180});
+    return veil.Add<online::LeagueClaimWindow>({.tierBadge = badge,
+                                                .playerRow = BuildLeagueRow(rowPlace),
+                                                .claimButton = button,
+                                                .claimButtonText = kit::LabelOf(button),
+                                                .description = description,
+                                                .prizeWindow = prizes});
+}
+
+online::LeaguePromotionDemotion& BuildResultOverlay(Node& page) {
+    Node& overlay = kit::Layer(page, "LeaguePromotionDemotion", kit::order::kTutorial).Hidden();
+    const auto veil = kit::Veil(overlay, "bg").Faded(0);
+    Node& stage = overlay.AddChild().At(anchor::kCenter, {0, 60});
+    stage.scale = Vec2{1.3f};
+    const auto first = BuildTierBadge(stage, "firstShow", TierName::Shown);
+    const auto second = BuildTierBadge(stage, "secondShow", TierName::Shown);
+    return overlay.Add<online::LeaguePromotionDemotion>({
+        .firstShow = first,
+        .secondShow = second,
+        .bg = veil,
+        .prizeWindow = BuildLeaguePrizeWindow(stage, "prizeWindow", "ui/card").At(anchor::kCenter, {0, -450}),
+        .shineEffects = {kit::SparkleBurst(second, "sparkles", 300), kit::ConfettiBurst(second)},
+    });
+}
+
+}  // namespace
+
+void BuildLeaguePage(menus::TabPage& page) {
+    Node& panel = kit::Fill(page.GetNode(), "LeaguePanel", kListGround).Hidden();
+    panel.Add<Mask>();
+    Node& safe = kit::SafeArea(panel, "");
+    Node& body = safe.AddChild().Stretch({.bottom = kTabBarHeight + kRaisedTab, .top = kHeaderHeight + 10});
+    const auto rows = BuildStandingsList(
+        body, "playerRows", [](Node& parent) -> Node& { return BuildLeagueRow(parent); }, 0.25f);
+
+    Node& header = safe.AddChild().Pivoted(anchor::kTop).At(anchor::kTop).Sized({0, kHeaderHeight}).StretchAcross();
+    BuildHeaderScenery(header);
+    const auto avatarButton = kit::TouchArea(header, "avatarButton", Vec2{150}).At(anchor::kBottomLeft, {110, 104});
+    const auto avatar = kit::Avatar(kit::FaceOf(avatarButton), "commonAvatar", 180);
+
+    page.GetNode().Add<online::LeaguePanel>({
+        .tabPage = page,
+        .panel = panel,
+        .playerRows = rows,
+        .leaguePanelTopLabel =
+            BuildTierBadge(header, "leaguePanelTopLabel", TierName::Shown).At(anchor::kTop, {0, -204}),
+        .leaguePanelClock = BuildLeagueClock(header, "leaguePanelClock", "ui/pill", {360, 84}, kit::kCounter)
+                                .At(anchor::kBottom, {0, 70}),
+        .descriptionText = kit::Text(body, "descriptionText", "", kit::Quiet(52).Wrapped()).Sized({860, 300}).Hidden(),
+        .leaguePrizeWindow = BuildPrizeBubble(panel),
+        .claimWindow = BuildClaimWindow(panel),
+        .leaguePromotionRelegation = BuildResultOverlay(page.GetNode()),
+        .leagueLoadingScreen = BuildWaitingOverlay(panel.AddChild().Stretch({.bottom = kTabBarHeight, .top = 320})),
+        .backButton = kit::SquareButton(header, "backButton", "icon/back").At(anchor::kTopLeft, {102, -102}),
+        .avatarButton = avatarButton,
+        .infoButton = kit::SquareButton(header, "infoButton", "icon/info").At(anchor::kTopRight, {-102, -102}),
+        .commonAvatar = avatar.node.Add<menus::CommonAvatar>({avatar.portrait, avatar.frame}),
+    });
+}
+
+}  // namespace quorvex::scenes
