@@ -25,6 +25,8 @@ constexpr auto kPauseBetweenRounds = 1s;
 constexpr int kBelowLastRank = kLeagueGroupSize + 1;
 
 struct State {
+    /// Group ids. A read that overlaps the claim may still bring the claimed result, which must not be offered again.
+    std::optional<std::string> announcedSeason, claimedSeason;
     PlayerPoolSO currentLeague, previousLeague;
     Event<std::optional<SeasonStatus>> statusRefreshed;
     Event<std::optional<PreviousLeagueResult>> previousLeagueFound;
@@ -90,6 +92,7 @@ Task<> AnnounceSeasonStatus() {
 }
 
 Task<> ShowFinishedSeason(PreviousLeagueResult result) {
+    Slot<State>().announcedSeason = result.tournamentId;
     LeagueTimer::FinishCountDown();
     MyNakamaManager::PreviousLeagueFoundEvent().Raise(result);
     LogInfo("MyNakamaManager ===> Previous league is over: {}", result.tournamentId);
@@ -215,7 +218,8 @@ Task<> MyNakamaManager::RefreshUntilListed() {
 
 Task<bool> MyNakamaManager::RefreshOnce() {
     co_await AnnounceSeasonStatus();
-    if (const auto finished = co_await Gateway().GetPlayedLeagueResult()) {
+    const auto finished = co_await Gateway().GetPlayedLeagueResult();
+    if (finished && finished->tournamentId != Slot<State>().claimedSeason) {
         co_await ShowFinishedSeason(*finished);
         co_return true;
     }
@@ -276,7 +280,9 @@ void MyNakamaManager::UpdateUserAccountNameAndAvatarAsync() {
 }
 
 Task<bool> MyNakamaManager::DeletePlayedLeagueResult() {
-    return DeleteAndForgetSeason(&NakamaManager::DeletePlayedLeagueResult);
+    const bool deleted = co_await DeleteAndForgetSeason(&NakamaManager::DeletePlayedLeagueResult);
+    if (deleted) Slot<State>().claimedSeason = Slot<State>().announcedSeason;
+    co_return deleted;
 }
 
 Task<bool> MyNakamaManager::DeletePlayerActiveLeagueInfo() {

@@ -32,9 +32,17 @@ void BuildHeaderScenery(Node& header) {
     kit::Fill(trim, "", kit::kPaleGold).Stretch({.bottom = 4, .top = 4})->bottomColor = kit::Gold.bottom;
 }
 
+kit::Piece<Label> BuildNotice(Node& body) {
+    const auto notice = kit::Text(body, "descriptionText", "", kit::Quiet(52).Wrapped().Top()).Sized({680, 220});
+    kit::Picture(notice, "", "picture/message").Pivoted(anchor::kBottom).At(anchor::kTop, {0, kit::kGap});
+    return notice.At(anchor::kCenter, {0, -230}).Hidden();
+}
+
 online::LeaguePrizeWindow& BuildPrizeBubble(Node& panel) {
     const auto bubble = BuildLeaguePrizeWindow(panel, "leaguePrizeWindow", "ui/speech", true).Pivoted(anchor::kRight);
     kit::Picture(bubble, "tail", "ui/speech_tail").Turned(90).At(anchor::kRight, {6, 0});
+    // Beside the lowest row it reaches over the tab bar.
+    bubble.GetNode().Add<Canvas>(kit::order::kMenu + 1);
     return *bubble;
 }
 
@@ -99,7 +107,7 @@ void BuildLeaguePage(menus::TabPage& page) {
             BuildTierBadge(header, "leaguePanelTopLabel", TierName::Shown).At(anchor::kTop, {0, -204}),
         .leaguePanelClock = BuildLeagueClock(header, "leaguePanelClock", "ui/pill", {360, 84}, kit::kCounter)
                                 .At(anchor::kBottom, {0, 70}),
-        .descriptionText = kit::Text(body, "descriptionText", "", kit::Quiet(52).Wrapped()).Sized({860, 300}).Hidden(),
+        .descriptionText = BuildNotice(body),
         .leaguePrizeWindow = BuildPrizeBubble(panel),
         .claimWindow = BuildClaimWindow(panel),
         .leaguePromotionRelegation = BuildResultOverlay(page.GetNode()),

@@ -13,9 +13,7 @@ constexpr float kPillWidth = 232, kPillMargin = 22, kRewardWidth = 115;
 constexpr Edges kFace{.bottom = 10};
 
 StandingsRow::Look LookOf(std::string_view sprite, const kit::Style& nameStyle, Color pill) {
-    kit::Style style = nameStyle.Left().Untrusted();
-    style.minSize = 34;
-    return {&FindSprite(sprite), style, pill.WithAlpha(0.85f)};
+    return {&FindSprite(sprite), nameStyle.Left().Untrusted(), pill.WithAlpha(0.85f)};
 }
 
 StandingsRow::Look MetalLook(std::string_view sprite, Color ink) {

@@ -83,7 +83,6 @@ void LeaguePanel::BindButtons() {
 }
 
 void LeaguePanel::OnPreviousLeagueFound(const std::optional<PreviousLeagueResult>& result) {
-    if (result && result->tournamentId == claimedTournamentId) return;
     previousLeagueResult = result;
     RefreshIfOpen();
 }
@@ -118,12 +117,12 @@ void LeaguePanel::ShowRunningSeason() {
 
 void LeaguePanel::ShowFinishedSeason(std::optional<LocalizationContents> failure) {
     const PlayerPoolSO& group = MyNakamaManager::PreviousLeagueSO();
-    const PreviousLeagueResult& result = previousLeagueResult.value();
-    const LeagueClaim claim{.tier = PlayerIdentityData::PlayerPreviousTierLocal(), .rank = result.rank};
+    const LeagueClaim claim{.tier = PlayerIdentityData::PlayerPreviousTierLocal(),
+                            .rank = previousLeagueResult.value().rank};
     SetPanel(group.PlayerDataPool(), claim.tier);
     parts.leaguePanelClock->OpenCloseTimerWindow(true);
     parts.leaguePanelTopLabel->SetTier(claim.tier);
-    parts.claimWindow->Init([this, claim, id = result.tournamentId] { StartTask(Claim(claim, id)); },
+    parts.claimWindow->Init([this, claim] { StartTask(Claim(claim)); },
                             group.OwnRow() ? *group.OwnRow() : CustomLeagueRecord{}, claim.tier,
                             failure.value_or(claim.OutcomeText()));
 }
@@ -168,14 +167,12 @@ Task<> LeaguePanel::AskForNameAndAvatar(float delay) {
     }
 }
 
-Task<> LeaguePanel::Claim(LeagueClaim claim, std::string tournamentId) {
+Task<> LeaguePanel::Claim(LeagueClaim claim) {
     if (std::exchange(processingPanel, true)) co_return;
     parts.leagueLoadingScreen.ActivateSpinner();
     const bool claimed = co_await LeagueClaim::Take(claim);
     parts.leagueLoadingScreen.DeactivateSpinner();
     if (claimed) {
-        claimedTournamentId = std::move(tournamentId);
-        previousLeagueResult.reset();
         parts.playerRows->Clear();
         co_await PlayOutcome(claim);
         StartTask(FlyPrize(claim.Prize()));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "menus/avatar/common_avatar.h"
 #include "menus/pages/tab_page.h"
@@ -56,15 +55,13 @@ private:
     void FillRow(LeaguePanelPlayerRow& row, const CustomLeagueRecord& record, int tier) const;
     Task<> AskForNameAndAvatar(float delay);
 
-    Task<> Claim(LeagueClaim claim, std::string tournamentId);
+    Task<> Claim(LeagueClaim claim);
     Task<> PlayOutcome(LeagueClaim claim);
     Task<> FlyPrize(LeaguePrize::Prizes prize);
 
     Setup parts;
     std::optional<SeasonStatus> currentSeasonStatus;
     std::optional<PreviousLeagueResult> previousLeagueResult;
-    /// A refresh that overlapped the claim may still announce this season, which must not be claimed twice.
-    std::optional<std::string> claimedTournamentId;
     bool processingPanel = false;
 };
 

@@ -84,12 +84,14 @@ void LeagueSmallMenuPanel::ShowStanding(int tier) const {
     LogInfo("LeagueSmallMenuPanel - SetPanel ===> Setting score and rank");
     const CustomLeagueRecord* own = MyNakamaManager::CurrentLeagueSO().OwnRow();
     ShowLine(own ? fmt::format("{} - {}.", LeagueName(tier), own->Rank) : std::string(LeagueName(tier)), true);
+    parts.descriptionText->style.wrap = false;
     MyNakamaManager::SetCurrentRank(own ? own->Rank : kLeagueGroupSize);
     (MyNakamaManager::RankChangeUP() ? parts.upArrow : parts.downArrow)->SetActive(true);
 }
 
 void LeagueSmallMenuPanel::ShowLine(std::string_view text, bool withClock) const {
     parts.descriptionText->SetText(text);
+    parts.descriptionText->style.wrap = true;
     parts.descriptionText->GetNode().size.x = withClock ? parts.narrowTextWidth : parts.wideTextWidth;
     parts.clock->OpenCloseTimerWindow(withClock);
     parts.upArrow->SetActive(false);
