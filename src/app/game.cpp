@@ -2,6 +2,7 @@
 
 #include "app/platform_services.h"
 #include "app/server_choice.h"
+#include "devtools/console/console_screens.h"
 #include "devtools/developer_scenes.h"
 #include "engine/engine.h"
 #include "scenes/scene_registry.h"
@@ -24,6 +25,7 @@ Game::Game(const GameOptions& options)
     Provide(std::make_shared<online::ServerAccess>(ChooseServer(options)));
     scenes::RegisterScenes(host.scenes);
     devtools::RegisterDeveloperScenes(host.scenes);
+    if (options.debugConsole) devtools::InstallDebugConsole();
     host.scenes.Load(options.scene.empty() ? "Splash" : options.scene, LoadMode::Single);
 }
 

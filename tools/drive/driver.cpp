@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "devtools/console/debug_options.h"
 #include "drive/game_state.h"
 
 namespace quorvex::drive {
@@ -126,7 +127,9 @@ void Driver::Press(Key key) {
 }
 
 void Driver::Debug(std::string_view option) {
-    throw std::runtime_error(fmt::format("there is no debug option named {}", option));
+    Host();
+    devtools::DebugOptions::Run(option);
+    RunFrames(1);
 }
 
 int Driver::Shot(const std::filesystem::path& file) {

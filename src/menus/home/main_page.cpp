@@ -4,6 +4,7 @@
 #include "core/player/player_data.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "flow/levels/find_level.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/level_manager.h"
 #include "level_ui/hud/hud.h"
@@ -27,21 +28,11 @@ struct Options {
     bool autoLoadLevel = true;
 };
 
-const flow::LevelAttributes* FindLevel(std::string_view id) {
-    for (const auto& level : LevelLoader::LevelOrder().MainLevelOrder()) {
-        if (level.LevelID() == id) return &level;
-    }
-    for (const auto& level : LevelLoader::LevelOrder().BonusLevelOrder()) {
-        if (level.LevelID() == id) return &level;
-    }
-    return nullptr;
-}
-
 /// The level that a tester has asked for, or else the player's next.
 flow::LevelLoad LoadNextLevel() {
     const auto& test = GameManager::TestParameters();
     if (test.TestMode && !test.testLevelAttributesID.empty()) {
-        if (const auto* level = FindLevel(test.testLevelAttributesID)) {
+        if (const auto* level = flow::FindLevel(test.testLevelAttributesID)) {
             LevelManager::Instance().SetCurrentLevel(level);
             return LevelLoader::LoadLevel();
         }

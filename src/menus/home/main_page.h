@@ -34,6 +34,8 @@ public:
     void OpenClosePanel(bool open);
     void ActivateDeactivatePlayButton(bool on);
     void OnPressPlayButton();
+    /// Gives up the level that is held back, if there is one.
+    void DropHeldLevel();
 
 private:
     struct HeldLevel {
@@ -46,7 +48,6 @@ private:
                           const flow::TransitionInfoPtr& info) override;
 
     Task<> LoadFirstLevel();
-    void DropHeldLevel();
 
     Setup parts;
     std::optional<HeldLevel> asyncLevelLoad;

@@ -13,8 +13,10 @@ constexpr const char* TieredLeagueCollectionKey = "tiered_league";
 constexpr const char* PlayedLeagueResultStorageKey = "played_league_result_info";
 constexpr const char* ActiveLeagueInfoStorageKey = "active_league_info";
 
-std::string OwnPayload() {
-    return NakamaLeagueData::GetThisPlayerNakamaLeagueData().ToJson();
+/// Another account that is signed in for a while gets nothing of the player's but the tier.
+std::string OwnPayload(const NakamaManager& gateway) {
+    const auto own = NakamaLeagueData::GetThisPlayerNakamaLeagueData();
+    return (gateway.IsSyncSuspended() ? NakamaLeagueData{.tier_no = own.tier_no} : own).ToJson();
 }
 
 SeasonStatus ReadJoinReply(std::string_view reply) {
@@ -27,7 +29,7 @@ SeasonStatus ReadJoinReply(std::string_view reply) {
 Task<std::optional<SeasonStatus>> NakamaManager::GetCurrentLeagueSeasonStatus() {
     if (!co_await MyNakamaManager::CheckConnection()) co_return std::nullopt;
     LogInfo("NakamaManager ===> EXECUTING  - GetCurrentLeagueSeasonStatus...");
-    const auto status = co_await CallRpc(GetLeagueStatusRpc, OwnPayload(), ReadRecord<SeasonStatus>);
+    const auto status = co_await CallRpc(GetLeagueStatusRpc, OwnPayload(*this), ReadRecord<SeasonStatus>);
     if (status) {
         LogInfo("{0} ==> EXECUTED {1}: _leagueStatus: {2} \njson: {3}", "NakamaManager", "GetCurrentLeagueSeasonStatus",
                 TrueOrFalse(status->exist), status->ToString());
@@ -45,12 +47,13 @@ Task<NakamaManager::JoinResult> NakamaManager::RunLeagueJoinLogic() {
     }
     if (status->duration > 0) co_return JoinResult{true, status};
 
-    const auto reply = co_await CallRpc(RunLeagueJoinLogicRpc, OwnPayload(), ReadJoinReply);
+    const auto reply = co_await CallRpc(RunLeagueJoinLogicRpc, OwnPayload(*this), ReadJoinReply);
     co_return JoinResult{reply && reply->rank >= 1 && reply->rank <= kLeagueGroupSize, reply};
 }
 
 Task<bool> NakamaManager::SubmitLeagueScore(NakamaLeagueData data) {
     if (!co_await MyNakamaManager::CheckConnection()) co_return false;
+    const std::string scorer = UserId();
     if (co_await GetPlayedLeagueResult()) {
         LogWarning("SubmitLeagueScore ==> First you need to claim previous league.");
         co_return false;
@@ -60,6 +63,7 @@ Task<bool> NakamaManager::SubmitLeagueScore(NakamaLeagueData data) {
         LogInfo(" NakamaManager ===> EXECUTED - SubmitLeagueScore... --- isJoined = false");
         co_return false;
     }
+    if (!IsCurrentUser(scorer)) co_return false;
     const auto reply = co_await CallRpc(SubmitLeagueScoreRpc, data.ToJson());
     if (!reply) co_return false;
     LogInfo(" NakamaManager ===> EXECUTED - SubmitLeagueScore with isJoined = true and \n {}", Excerpt(*reply));

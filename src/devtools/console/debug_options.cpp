@@ -1,0 +1,247 @@
+#include "devtools/console/debug_options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "core/config/constants.h"
+#include "core/player/player_data.h"
+#include "core/time/tarvel_timer.h"
+#include "devtools/console/console_screens.h"
+#include "devtools/console/debug_console.h"
+#include "devtools/console/designer_panel.h"
+#include "devtools/console/rcp_table_screen.h"
+#include "devtools/console/test_users.h"
+#include "flow/game_manager.h"
+#include "flow/levels/level_loader.h"
+#include "flow/levels/level_manager.h"
+#include "flow/levels/progress_marks.h"
+#include "gameplay/bonus/bonus_level_controller.h"
+#include "gameplay/level/main_level_controller.h"
+#include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/hud.h"
+#include "menus/pages/tab_group.h"
+#include "menus/popups/pop_up_group.h"
+#include "menus/streak/streak_system_controller.h"
+#include "online/league/my_nakama_manager.h"
+#include "online/profile/player_profile_panel.h"
+#include "services/ads/my_ad_manager.h"
+
+namespace quorvex::devtools {
+namespace {
+
+using flow::LevelLoader;
+using flow::LevelManager;
+using gameplay::SlotWheelUnitType;
+using level_ui::CurrencyAnimator;
+using level_ui::Hud;
+using menus::PopUpGroup;
+using menus::StreakSystemController;
+
+constexpr int kLargestAmount = 1'000'000;
+
+struct PanelSwitch {
+    bool isPanelON = false;
+};
+
+core::EncryptedDataContainer& Player() {
+    return core::PlayerData::EncryptedDataContainerInstance();
+}
+
+void DesignerPanelOnOff() {
+    if (!DesignerPanel::IsInstanceAlive()) OpenDesignerPanel();
+    bool& isPanelON = Slot<PanelSwitch>().isPanelON;
+    isPanelON = !isPanelON;
+    DesignerPanel::Instance()->EnableHidePanel(isPanelON);
+}
+
+void RCPanelOnOff() {
+    if (!RCPTableScreen::IsInstanceAlive()) OpenRCPanel();
+}
+
+void CloseDebugConsolePage() {
+    if (auto* console = DebugConsole::Find()) console->SetVisible(false);
+}
+
+/// Test mode, for whatever reason it is on, is switched off first: forcing another slot takes a second press.
+void ToggleForcedSpin(SlotWheelUnitType unit) {
+    auto& test = flow::GameManager::TestParameters();
+    test.TestMode = !test.TestMode && test.playerTestSpinwheelUnit != unit;
+    test.playerTestSpinwheelUnit = test.TestMode ? unit : SlotWheelUnitType::NONE;
+}
+
+void CompleteLevel() {
+    if (LevelManager::Instance().CurrentMainLevel()) gameplay::MainLevelController::CompleteLevel();
+    if (LevelManager::Instance().CurrentBonusLevel()) gameplay::BonusLevelController::CompleteLevel();
+}
+
+void FailLevel() {
+    if (LevelManager::Instance().CurrentMainLevel()) gameplay::MainLevelController::FailLevel();
+    if (LevelManager::Instance().CurrentBonusLevel()) gameplay::BonusLevelController::FailLevel();
+}
+
+void ShowAnswer() {
+    const auto* level = LevelManager::Instance().CurrentLevel();
+    PopUpGroup::ShowCommonWarning().Raise(level ? level->Answer() : "Press Play Button");
+}
+
+Vec2 LowerPoint() {
+    return {0, -App().screen.Stage().Size().y / 4};
+}
+
+void GiveMoney(int amount, int unit) {
+    CurrencyAnimator::AnimateMoney(amount, unit, LowerPoint());
+}
+
+void GiveGems(int amount, int unit) {
+    CurrencyAnimator::AnimateGem(amount, unit, LowerPoint());
+}
+
+void ChangeAtOnce(core::Currency& currency, std::int64_t change) {
+    currency.SetAmount(currency.Amount() + change);
+    currency.EqualizeFakeToReal();
+}
+
+void AddLife(int amount) {
+    if (Player().Life.Amount() + amount <= core::Constants::MAX_LIFE()) ChangeAtOnce(Player().Life, amount);
+}
+
+void IncreaseStreakPoint() {
+    StreakSystemController::IncreaseStreakPoint().Raise(true, {});
+}
+
+void SetStreak95() {
+    Player().SetCurrentStreakPointIdx(94);
+    IncreaseStreakPoint();
+}
+
+void AddPlayedLevels(int count) {
+    LevelLoader::SetTotalMainLevelsPlayed(LevelLoader::TotalMainLevelsPlayed() + count);
+}
+
+void AddPlayTime(std::chrono::seconds time) {
+    core::TarvelTimer::Instance().AddTestTime(static_cast<int>(time.count()));
+}
+
+void ActivateLeaderboard() {
+    menus::TabGroup::SetLeaderboardButtonTutorialDone();
+    online::PlayerProfilePanel::SetIsNameAndAvatarAsked(true);
+    online::MyNakamaManager::ActivateLeagueAfter25000();
+}
+
+void HideBanner() {
+    if (auto* ads = services::MyAdManager::Find()) ads->HideBanner();
+}
+
+DebugOption Option(std::string_view name, std::string_view caption, void (*action)()) {
+    return {name, caption, [action](int) { action(); }};
+}
+
+std::vector<DebugOption> ToolOptions() {
+    return {
+        Option("DesignerPanelOnOff", "Designer panel", DesignerPanelOnOff),
+        Option("RCPanelOnOff", "Remote values", RCPanelOnOff),
+        Option("CloseDebugConsolePage", "Close console", CloseDebugConsolePage),
+    };
+}
+
+std::vector<DebugOption> LevelOptions() {
+    return {
+        Option("SetNextSpinBankrupt", "Force bankrupt", [] { ToggleForcedSpin(SlotWheelUnitType::BANKRUPT); }),
+        Option("SetNextSpinSkipTurn", "Force skip turn", [] { ToggleForcedSpin(SlotWheelUnitType::SKIP_TURN); }),
+        Option("ShowAnswer", "Show answer", ShowAnswer),
+        Option("CompleteLevel", "Win level", CompleteLevel),
+        Option("FailLevel", "Fail level", FailLevel),
+        Option("HideBanner", "Hide banner", HideBanner),
+    };
+}
+
+std::vector<DebugOption> WalletOptions() {
+    return {
+        Option("Give_5K_TestMoney", "+5K money", [] { GiveMoney(5'000, 1'000); }),
+        Option("Give_20K_TestMoney", "+20K money", [] { GiveMoney(20'000, 2'000); }),
+        Option("_Give_100K_TestMoney", "+100K money", [] { GiveMoney(100'000, 20'000); }),
+        Option("_Give_1M_TestMoney", "+1M money", [] { GiveMoney(1'000'000, 200'000); }),
+        Option("_Give_10M_TestMoney", "+10M money", [] { GiveMoney(10'000'000, 2'000'000); }),
+        Option("_Give_100M_TestMoney", "+100M money", [] { GiveMoney(100'000'000, 20'000'000); }),
+        Option("_Spend_5K_TestMoney", "-5K money", [] { ChangeAtOnce(Player().Money, -5'000); }),
+        Option("ZeroizeMoney", "No money", [] { ChangeAtOnce(Player().Money, -Player().Money.Amount()); }),
+        Option("_Give_100_TestGem", "+100 gems", [] { GiveGems(100, 100); }),
+        Option("_Give_1K_TestGem", "+1K gems", [] { GiveGems(1'000, 200); }),
+    };
+}
+
+std::vector<DebugOption> LifeOptions() {
+    return {
+        Option("Give1Life", "+1 life", [] { CurrencyAnimator::AnimateLife(1, 1, Vec2{0}); }),
+        {"AddLife", "+1 life, up to the limit", AddLife, 1},
+        Option("Spend1Life", "-1 life", [] { ChangeAtOnce(Player().Life, -1); }),
+        Option("Give5mnUnlimitedLife", "Unlimited for 5 min", [] { Hud::GiveUnlimitedLife(5); }),
+        {"GiveUnlimitedLife", "Unlimited for 60 min", Hud::GiveUnlimitedLife, 60},
+    };
+}
+
+std::vector<DebugOption> ProgressOptions() {
+    return {
+        Option("IncreaseStreakPoint", "Streak up", IncreaseStreakPoint),
+        Option("DecreaseStreakPoint", "Streak down", [] { StreakSystemController::DecreaseStreakPoint().Raise(true); }),
+        Option("SetStreak95", "Streak to 95", SetStreak95),
+        Option("IncreaseTotalPlayedLevel_1", "+1 level played", [] { AddPlayedLevels(1); }),
+        Option("IncreaseTotalPlayedLevel_10", "+10 levels played", [] { AddPlayedLevels(10); }),
+        Option("SetTutorialsDone", "Tutorial done", flow::SetTutorialFinished),
+        Option("IncreaseTotalPlayedDuration_5mn", "+5 min played", [] { AddPlayTime(5min); }),
+        Option("IncreaseTotalPlayedDuration_10mn", "+10 min played", [] { AddPlayTime(10min); }),
+        Option("ShowRateUsPopup", "Ask for a rating", [] { PopUpGroup::ShowRateusPopup().Raise(); }),
+    };
+}
+
+std::vector<DebugOption> LeagueOptions() {
+    return {
+        Option("ActivateLeaderboard", "Unlock league", ActivateLeaderboard),
+        Option("CreateDummy20Player", "Add 20 test users", Createw20DummyUsers),
+    };
+}
+
+std::string_view WithoutUnderscore(std::string_view name) {
+    return name.substr(name.starts_with('_') ? 1 : 0);
+}
+
+DebugOption FindOption(std::string_view name) {
+    std::vector<std::string_view> names;
+    for (const DebugOptionGroup& group : DebugOptions::Groups()) {
+        for (const DebugOption& option : group.options) {
+            if (WithoutUnderscore(option.name) == WithoutUnderscore(name)) return option;
+            names.push_back(option.name);
+        }
+    }
+    throw std::invalid_argument(
+        fmt::format("there is no debug option named {}; the options are {}", name, fmt::join(names, ", ")));
+}
+
+int ParseAmount(std::string_view text) {
+    int amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (error == std::errc() && end == text.data() + text.size() && amount >= 0 && amount <= kLargestAmount) {
+        return amount;
+    }
+    throw std::invalid_argument(fmt::format("expected an amount from 0 to {}, but got \"{}\"", kLargestAmount, text));
+}
+
+}  // namespace
+
+std::vector<DebugOptionGroup> DebugOptions::Groups() {
+    return {
+        {"Tools", "icon/hammer", ToolOptions()},          {"Level", "icon/drum", LevelOptions()},
+        {"Money and gems", "icon/coin", WalletOptions()}, {"Lives", "icon/heart", LifeOptions()},
+        {"Progress", "icon/flame", ProgressOptions()},    {"League", "icon/trophy", LeagueOptions()},
+    };
+}
+
+void DebugOptions::Run(std::string_view command) {
+    const std::size_t blank = command.find(' ');
+    const DebugOption option = FindOption(command.substr(0, blank));
+    if (blank == std::string_view::npos) return option.Run();
+    if (!option.usualAmount) throw std::invalid_argument(fmt::format("{} takes no amount", option.name));
+    option.action(ParseAmount(command.substr(blank + 1)));
+}
+
+}  // namespace quorvex::devtools
