@@ -16,7 +16,7 @@ using flow::TestParametersSO;
 // What the console opens lies over it.
 constexpr int kDesignerOrder = kit::order::kDebugConsole + 10, kRemoteValuesOrder = kit::order::kDebugConsole + 20;
 
-constexpr float kSheetWidth = 1008, kListWidth = 936, kSheetHeader = 110, kTightGap = 12;
+constexpr float kSheetWidth = 1008, kListWidth = 936, kSheetHeader = 128, kTightGap = 12;
 constexpr int kOptionColumns = 3;
 constexpr Vec2 kOptionSize{304, 140};
 constexpr int kLongestLevelId = 12;
