@@ -80,6 +80,7 @@ void FailLevel() {
 }
 
 void ShowAnswer() {
+    CloseDebugConsolePage();  // The warning only blinks for a moment, and would do so behind it.
     const auto* level = LevelManager::Instance().CurrentLevel();
     PopUpGroup::ShowCommonWarning().Raise(level ? level->Answer() : "Press Play Button");
 }
