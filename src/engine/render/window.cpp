@@ -12,9 +12,10 @@
 #include "engine/render/text/glyph_cache.h"
 
 #ifdef QUORVEX_SANITIZE
-// Mesa leaks a few blocks at exit. These hooks live here so that every program that can open a window has them.
+// Mesa leaks a few blocks at exit, and so does D-Bus, which SDL starts and never shuts down. These hooks live here so
+// that every program that can open a window has them.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\n";
 }
 
 // LeakSanitizer can put a name only to a library that is still loaded.
