@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <regex>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,12 @@ glm::ivec2 ParseSize(const std::string& text) {
                                                      kSmallestSide, kLargestSide, text));
 }
 
+std::string CheckSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return error == std::errc() && *end == '\0' ? "" : "expected a whole number of 64 bits, without a sign";
+}
+
 std::string CheckServerUrl(const std::string& url) {
     const bool valid = std::regex_match(url, std::regex(R"(https?://([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?/?)"));
     return valid ? "" : "expected http://HOST[:PORT] or https://HOST[:PORT]";
@@ -30,7 +37,7 @@ std::string CheckServerUrl(const std::string& url) {
 void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
     auto& host = options.host;
     commandLine.add_option("--data-dir", host.dataDir, "Folder of the saves and the log")->type_name("DIR");
-    commandLine.add_option("--seed", host.seed, "Seed of the dice")->check(CLI::NonNegativeNumber.description(""));
+    commandLine.add_option("--seed", host.seed, "Seed of the dice")->check(CheckSeed);
     commandLine
         .add_option_function<std::string>(
             "--size", [&host](const std::string& text) { host.screenSize = ParseSize(text); }, "Screen size in pixels")

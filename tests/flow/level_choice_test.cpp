@@ -63,6 +63,14 @@ TEST_F(LevelChoice, AReplayCountsOnlyWhenTheOpeningServedIt) {
     EXPECT_EQ(PlayMain().LevelIDNumber(), 4);
 }
 
+TEST_F(LevelChoice, APlayedLevelIsSavedTogetherWithItsCount) {
+    StartAfter(21);
+    const int number = PlayMain().LevelIDNumber();
+    Restart();
+    EXPECT_EQ(LevelLoader::TotalMainLevelsPlayed(), 22);
+    EXPECT_EQ(Played(), std::set{number});
+}
+
 TEST_F(LevelChoice, WinsWalkTheTiersAndALossStartsThemOver) {
     StartAfter(21);
     std::vector<int> tiers;

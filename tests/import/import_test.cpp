@@ -81,6 +81,8 @@ TEST_F(Import, NamesTheFileAndRowOfEachMistake) {
         {"levels/tr/MainLevels.csv", "GO_TEAM", "XO_TEAM", "row 4: m0001: ANSWER holds \"X\""},
         {kMain, "GO_TEAM", "GO_TEAR", "row 4: m0001: ANSWER does not spell"},
         {kMain, "GO_TEAM_", "GO_TE_AM", "row 4: m0001: ANSWER does not spell"},
+        {kMain, "Go, team", "Go, team 7", "row 4: m0001: ANSWER does not spell"},
+        {kMain, "Go, team", "Go, teamé", "row 4: m0001: ANSWER does not spell"},
         {kMain, "m0021", "m0001", "row 5: the ID m0001 is repeated"},
         {kMain, "m0021", "x21", "row 5: the ID \"x21\""},
         {kMain, "m0021,2", "m0021,4", "row 5: m0021: DIFFICULTY_TIER"},

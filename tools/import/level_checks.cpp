@@ -1,6 +1,7 @@
 #include "import/level_checks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -31,6 +32,13 @@ Problem ForeignLetter(std::string_view column, std::u32string_view text, std::u3
     return std::nullopt;
 }
 
+/// What a board leaves out of a text. A digit or an accented letter would be missed.
+bool IsBlankOrPunctuation(char32_t character) {
+    constexpr std::u32string_view kTypographic = U"‘’“”«»–—…";
+    if (character < 0x80) return !std::isalnum(static_cast<int>(character));
+    return kTypographic.find(character) != kTypographic.npos;
+}
+
 /// The letters must agree, and so must the words. At punctuation, as in "well-known", the layout may break or not.
 bool SpellsItsText(const flow::LevelAttributes& level) {
     std::vector<std::pair<Letter, bool>> cells;
@@ -42,6 +50,7 @@ bool SpellsItsText(const flow::LevelAttributes& level) {
     for (const char32_t character : core::ToCodePoints(level.OriginalText())) {
         const Letter letter = core::CharToLetterEnum(character, level.Language());
         if (letter == Letter::None) {
+            if (!IsBlankOrPunctuation(character)) return false;
             mustBreak |= character == U' ';
             mayBreak = true;
             continue;

@@ -17,7 +17,7 @@
     ROW(int,  INITIAL_LIVES,                        3,     Between(0, 10000), Fetched()) \
     ROW(int,  BUY_VOWEL_COST,                       2500,  NotNegative(),     Fetched()) \
     ROW(int,  BONUS_LEVEL_PRICE,                    500,   NotNegative(),     Fetched()) \
-    ROW(int,  BONUS_LEVEL_INTERVAL,                 3,     Positive(),        Fetched()) \
+    ROW(int,  BONUS_LEVEL_INTERVAL,                 3,     NotNegative(),     Fetched()) \
     ROW(int,  INITIATE_LEADERBOARD_MONEY_THRESHOLD, 25000, NotNegative(),     Fetched()) \
     ROW(int,  TWEEN_ACCELERATE_MULTIPLIER,          5,     Between(1, 100),   Fetched()) \
     ROW(int,  TOTAL_SECONDS_FOR_ONE_LIFE,           1800,  Positive(),        Fetched()) \

@@ -44,7 +44,10 @@ void TarvelButton::DoStateTransition(SelectionState entered) {
 
     switch (entered) {
         case SelectionState::Normal: AnimateNormal(); break;
-        case SelectionState::Highlighted: break;
+        case SelectionState::Highlighted:
+            // Hovering has no look of its own, but a button that wakes under a resting mouse must not stay dimmed.
+            if (previousState == SelectionState::Disabled || previousState == SelectionState::Pressed) AnimateNormal();
+            break;
         case SelectionState::Pressed: AnimatePress(); break;
         case SelectionState::Selected: AnimateSelect(); break;
         case SelectionState::Disabled: AnimateDisabled(); break;

@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include <cstdio>
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -53,7 +55,10 @@ void Log::MakeCurrent() {
 
 void Log::Write(LogLevel level, std::string_view text) {
     Log* log = currentLog;
-    if (level == LogLevel::Error && (!log || log->errorsToTerminal)) fmt::print(stderr, "error: {}\n", text);
+    if (level == LogLevel::Error && (!log || log->errorsToTerminal)) {
+        // Not fmt::print, which throws when the terminal's output goes to the full disk that is being reported.
+        std::fputs(fmt::format("error: {}\n", text).c_str(), stderr);
+    }
     if (!log) return;
     if (log->file) log->file->info("[{}] {}", NameOf(level), text);
     if (log->observer) log->observer(level, text);

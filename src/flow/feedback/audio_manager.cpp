@@ -15,7 +15,6 @@ constexpr float kMusicDecibels = -10;
 /// By MusicType.
 constexpr std::array<std::string_view, 1> kMusics{"music1"};
 
-constexpr std::string_view kApplauseClip = "sfx_applause", kWheelTurnClip = "sfx_wheel_turn";
 constexpr float kApplauseFadeSeconds = 1;
 /// As a share of the clip.
 constexpr float kLatestApplauseFade = 0.95f;
@@ -90,16 +89,16 @@ void AudioManager::StopAll() {
 }
 
 Voice AudioManager::PlayApplauseSound(float duration) {
-    const Voice voice = Play(kApplauseClip);
-    const float delay = std::clamp(duration, 0.f, kLatestApplauseFade * App().mixer.ClipSeconds(kApplauseClip));
+    const Voice voice = Play(clips::SFX_Applause);
+    const float delay = std::clamp(duration, 0.f, kLatestApplauseFade * App().mixer.ClipSeconds(clips::SFX_Applause));
     const auto setVolume = [voice](float volume) { App().mixer.SetVolume(voice, volume); };
     tween::Value(App().lifetime, 1, 0, kApplauseFadeSeconds, setVolume).SetDelay(delay);
     return voice;
 }
 
 AudioManager::WheelTurnSound AudioManager::PlaySpinWheelTurnSound(float spinDuration) {
-    const float pitch = spinDuration > 0 ? App().mixer.ClipSeconds(kWheelTurnClip) / spinDuration : 1;
-    return {Play(kWheelTurnClip, {.pitch = pitch}), pitch};
+    const float pitch = spinDuration > 0 ? App().mixer.ClipSeconds(clips::SFX_Wheel_Turn) / spinDuration : 1;
+    return {Play(clips::SFX_Wheel_Turn, {.pitch = pitch}), pitch};
 }
 
 }  // namespace quorvex::flow

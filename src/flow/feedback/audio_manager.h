@@ -1,9 +1,10 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "core/runtime/singleton_behaviour.h"
+#include "flow/feedback/sound_clips.h"
 
 namespace quorvex::flow {
 
@@ -51,42 +52,38 @@ public:
     /// Pitched so that one pass of the clip lasts as long as the spin.
     static WheelTurnSound PlaySpinWheelTurnSound(float spinDuration);
 
-    static void PlayTimerCountDownSound() { Play("sfx_count_down_loop"); }
-    static void PlayTimerCountDownLetter() { Play("sfx_count_down_letter"); }
-    static void PlayTimerCountDownSpin() { Play("sfx_count_down_spin"); }
+    static void PlayTimerCountDownSound() { Play(clips::SFX_CountDown_Loop); }
+    static void PlayTimerCountDownLetter() { Play(clips::SFX_CountDown_Letter); }
+    static void PlayTimerCountDownSpin() { Play(clips::SFX_CountDown_Spin); }
 
-    static void PlayLetterFailSound() { Play("sfx_letter_fail"); }
-    static void PlayLetterFoundSound() { Play("sfx_letter_found"); }
-    static void PlayMoneySound() {
-        PlayOneOf({"sfx_letter_money_fillups_1", "sfx_letter_money_fillups_2", "sfx_letter_money_fillups_3"});
-    }
-    static void PlayMoneyFlySound() {
-        PlayOneOf({"sfx_letter_money_flies_1", "sfx_letter_money_flies_2", "sfx_letter_money_flies_3"});
-    }
+    static void PlayLetterFailSound() { Play(clips::SFX_Letter_Fail); }
+    static void PlayLetterFoundSound() { Play(clips::SFX_Letter_Found); }
+    static void PlayMoneySound() { PlayOneOf(clips::SFX_Letter_Money_Fillups); }
+    static void PlayMoneyFlySound() { PlayOneOf(clips::SFX_Letter_Money_Flies); }
 
-    static void PlayWheelFailSound() { Play("sfx_wheel_fail"); }
-    static void PlayWheelSuccesSound() { Play("sfx_wheel_success"); }
-    static void PlaySwipeSound() { Play("sfx_wheel_swipe"); }
-    static void PlayRandomSwipeSound() { PlayOneOf({"free_sound_clink2", "free_sound_clink1"}); }
+    static void PlayWheelFailSound() { Play(clips::SFX_Wheel_Fail); }
+    static void PlayWheelSuccesSound() { Play(clips::SFX_Wheel_Success); }
+    static void PlaySwipeSound() { Play(clips::SFX_Wheel_Swipe); }
+    static void PlayRandomSwipeSound() { PlayOneOf(std::array{clips::freeSoundClink2, clips::freeSoundClink1}); }
 
-    static void PlayStgrLose() { PlayStgr("stgr_lose"); }
-    static void PlayStgrWheel_Big_Prize() { PlayStgr("stgr_wheel_big_prize"); }
-    static void PlayStgrWin() { PlayStgr("stgr_win"); }
+    static void PlayStgrLose() { PlayStgr(clips::STGR_Lose); }
+    static void PlayStgrWheel_Big_Prize() { PlayStgr(clips::STGR_Wheel_Big_Prize); }
+    static void PlayStgrWin() { PlayStgr(clips::STGR_Win); }
 
-    static void PlayBoosterSound() { Play("sfx_ui_click_booster"); }
-    static void PlayGenericButtonSound() { Play("sfx_ui_click_generic"); }
-    static void PlayLetterButton() { Play("sfx_ui_click_letter"); }
-    static void PlayPlayButtonSound() { Play("sfx_ui_click_play"); }
-    static void PlaySettingsButtonSound() { Play("sfx_ui_click_settings"); }
-    static void PlaySkipSound() { Play("sfx_ui_click_skip"); }
-    static void PlaySpinButton() { Play("sfx_ui_click_spin"); }
-    static void PlayNextOpponentSound() { Play("sfx_ui_next_oppenent"); }
-    static void PlayStreakIncreaseSound() { Play("sfx_ui_streak_point"); }
+    static void PlayBoosterSound() { Play(clips::SFX_UI_Click_Booster); }
+    static void PlayGenericButtonSound() { Play(clips::SFX_UI_Click_Generic); }
+    static void PlayLetterButton() { Play(clips::SFX_UI_Click_Letter); }
+    static void PlayPlayButtonSound() { Play(clips::SFX_UI_Click_Play); }
+    static void PlaySettingsButtonSound() { Play(clips::SFX_UI_Click_Settings); }
+    static void PlaySkipSound() { Play(clips::SFX_UI_Click_Skip); }
+    static void PlaySpinButton() { Play(clips::SFX_UI_Click_Spin); }
+    static void PlayNextOpponentSound() { Play(clips::SFX_UI_NextOppenent); }
+    static void PlayStreakIncreaseSound() { Play(clips::SFX_UI_StreakPoint); }
 
 private:
     void OnInstanceCreate() override;
 
-    static void PlayOneOf(std::initializer_list<std::string_view> clips) { Play(App().effectDice.Pick(clips)); }
+    static void PlayOneOf(std::span<const std::string_view> takes) { Play(App().effectDice.Pick(takes)); }
 };
 
 }  // namespace quorvex::flow

@@ -169,6 +169,7 @@ void LevelLoader::MarkPlayedLastUnlockedLevel(const LevelAttributes* level, bool
     } else {
         MarkBonusPlayed(level->LevelIDNumber(), failed);
     }
+    core::EncryptedSaveLoadManager::SavePlayerData();  // The played sets go into the same commit as their counters.
 }
 
 }  // namespace quorvex::flow

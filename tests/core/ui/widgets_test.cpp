@@ -44,6 +44,13 @@ TEST_F(Widgets, ADisabledButtonTintsItsGraphicsAndLeavesTheirColours) {
     button.SetInteractable(true);
     RunFor(0.2f);
     EXPECT_EQ(face.color * face.tint, red);
+
+    button.SetInteractable(false);
+    PostPointer(Phase::Move, Vec2{0});
+    RunFor(0.2f);
+    button.SetInteractable(true);
+    RunFor(0.2f);
+    EXPECT_EQ(label.tint, Color{}) << "under a resting mouse";
 }
 
 TEST(TimeText, StartsAtTheLargestPartThatIsShown) {
