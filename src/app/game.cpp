@@ -4,6 +4,7 @@
 #include "app/server_choice.h"
 #include "devtools/console/console_screens.h"
 #include "devtools/developer_scenes.h"
+#include "devtools/test_scripts/idle_timer.h"
 #include "engine/engine.h"
 #include "scenes/scene_registry.h"
 
@@ -26,7 +27,9 @@ Game::Game(const GameOptions& options)
     scenes::RegisterScenes(host.scenes);
     devtools::RegisterDeveloperScenes(host.scenes);
     if (options.debugConsole) devtools::InstallDebugConsole();
-    host.scenes.Load(options.scene.empty() ? "Splash" : options.scene, LoadMode::Single);
+    host.scenes.Load(options.scene.empty() ? "Splash" : options.scene, LoadMode::Single)
+        .Completed()
+        .Subscribe(host.lifetime, devtools::IdleTimer::Init);
 }
 
 }  // namespace quorvex::app

@@ -11,7 +11,9 @@ online::ServerAccess ChooseServer(const GameOptions& options) {
     if (!options.serverUrl.empty()) settings.SetUrl(options.serverUrl);
     if (!options.serverKey.empty()) settings.serverKey = options.serverKey;
 
-    if (!settings.IsEmbedded()) return {settings, std::make_shared<platform::CurlTransport>(platform::IsDeviceOnline)};
+    if (!settings.IsEmbedded())
+        return {settings, std::make_shared<platform::CurlTransport>(platform::IsDeviceOnline),
+                !options.serverKey.empty()};
     return {settings, platform::MakeEmbeddedTransport(platform::IsDeviceOnline, {.seed = options.host.seed})};
 }
 

@@ -44,7 +44,7 @@ protected:
         Replace(sheets["levels/tr/MainLevels.csv"], "Well-", "Gell-");
         Replace(sheets["levels/tr/MainLevels.csv"], "WELL_", "GELL_");
         sheets[kTexts] = Read(fs::path(QUORVEX_SOURCE_DIR) / "assets" / kTexts);
-        WriteAll(folder.Path(), sheets);
+        flow::WriteAll(folder.Path(), sheets);
     }
 
     static void Replace(std::string& text, std::string_view from, std::string_view to) {
@@ -101,13 +101,13 @@ TEST_F(Import, NamesTheFileAndRowOfEachMistake) {
     for (const auto& [file, from, to, error] : cases) {
         auto broken = sheets;
         Replace(broken[file], from, to);
-        WriteAll(folder.Path(), broken);
+        flow::WriteAll(folder.Path(), broken);
         EXPECT_THAT([&] { Build(); }, ThrowsMessage<flow::SheetError>(HasSubstr(fmt::format("{}: {}", file, error))));
     }
 }
 
 TEST_F(Import, AFailedWriteLeavesEveryOldFile) {
-    EXPECT_ANY_THROW(WriteAll(folder.Path(), {{kMain, "new"}, {fs::path(kTexts) / "below_a_file", "new"}}));
+    EXPECT_ANY_THROW(flow::WriteAll(folder.Path(), {{kMain, "new"}, {fs::path(kTexts) / "below_a_file", "new"}}));
     EXPECT_EQ(Read(folder.Path() / kMain), sheets[kMain]);
 }
 
@@ -130,13 +130,14 @@ TEST_F(Import, DownloadsOnlySheetsThatWouldBuild) {
 TEST_F(Import, AnExportCanBeEditedAndReadBack) {
     flow::AutoArranger arranger;
     const std::tm time{.tm_sec = 9, .tm_min = 5, .tm_hour = 14, .tm_mday = 3, .tm_mon = 2, .tm_year = 125};
-    auto files = ExportAutoAligned(folder.Path(), {}, time, arranger);
+    auto files = flow::ExportAutoAligned(
+        flow::SpreadshetContent::Read(folder.Path(), core::TarvelLocalizationLanguages::English), {}, time, arranger);
     EXPECT_THAT(files.at("AnswersList__English__Main__2025-03-03_14-05-09.txt"),
                 testing::StartsWith(arranger.AutoArrange("A SLICE") + "\n"));
 
     const fs::path rows = "LevelsJSON__English__Main__2025-03-03_14-05-09.txt";
     Replace(files.at(rows), "\"DIFFICULTY_TIER\": 2", "\"DIFFICULTY_TIER\": 3");
-    WriteAll(folder.Path(), files);
+    flow::WriteAll(folder.Path(), files);
     EXPECT_EQ(Build({.file = folder.Path() / rows}).main.at(1).DifficultyTier(), 3);
 }
 

@@ -1,6 +1,5 @@
 #include "import/commands.h"
 
-#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -26,19 +25,6 @@ std::string DownloadPage(const Documents& documents, TarvelLocalizationLanguages
     if (reply.Succeeded()) return std::move(reply.body);
     const auto reason = reply.error.empty() ? fmt::format("the server answered {}", reply.status) : reply.error;
     throw flow::SheetError(fmt::format("{} {}: cannot be downloaded: {}", NameOf(language), page, reason));
-}
-
-template <typename Row>
-OutputFiles Export(std::vector<Row> rows, std::string_view nameEnding, flow::AutoArranger& arranger) {
-    auto json = nlohmann::ordered_json::array();
-    std::string answers;
-    for (Row& row : rows) {
-        row.AUTO_ANSWER = arranger.AutoArrange(row.TEXT);
-        json.push_back(row.ToJson());
-        answers += row.AUTO_ANSWER + '\n';
-    }
-    return {{fmt::format("LevelsJSON__{}", nameEnding), json.dump(2) + '\n'},
-            {fmt::format("AnswersList__{}", nameEnding), answers}};
 }
 
 }  // namespace
@@ -85,15 +71,6 @@ OutputFiles DownloadSheets(const Documents& documents, const platform::HttpHandl
             fetch(TarvelLocalizationLanguages::English, flow::kTextPage, flow::TextPagePath()));
     }
     return files;
-}
-
-OutputFiles ExportAutoAligned(const std::filesystem::path& sheets, PageChoice page, const std::tm& localTime,
-                              flow::AutoArranger& arranger) {
-    const auto content = flow::SpreadshetContent::Read(sheets, page.language);
-    const auto nameEnding =
-        fmt::format("{}__{}__{:%Y-%m-%d_%H-%M-%S}.txt", NameOf(page.language), NameOf(page.levelType), localTime);
-    return page.levelType == flow::LevelType::Main ? Export(content.MainLevels, nameEnding, arranger)
-                                                   : Export(content.BonusLevels, nameEnding, arranger);
 }
 
 }  // namespace quorvex::import

@@ -15,7 +15,7 @@ using core::TarvelLocalizationLanguages;
 /// Everything that the command line can say.
 struct Options {
     std::filesystem::path from = "assets", out, json;
-    import::PageChoice page;
+    flow::PageChoice page;
     import::Documents documents;
     std::vector<std::string> texts;
     bool verbose = false;
@@ -36,7 +36,7 @@ void AddChoice(CLI::App& command, const std::string& name, Value& value, std::ma
         ->check(CLI::IsMember(choices));
 }
 
-void AddPageChoice(CLI::App& command, import::PageChoice& page) {
+void AddPageChoice(CLI::App& command, flow::PageChoice& page) {
     AddChoice(command, "--language", page.language,
               {{"en", TarvelLocalizationLanguages::English}, {"tr", TarvelLocalizationLanguages::Turkish}},
               "The page's language; en by default");
@@ -54,7 +54,7 @@ void AddBuild(CLI::App& app, Options& options) {
     command.add_option("--json", options.json, "An export whose rows replace those of one page");
     AddPageChoice(command, options.page);
     command.callback([&] {
-        import::WriteAll(options.out, import::BuildTables(options.from, {options.json, options.page}));
+        flow::WriteAll(options.out, import::BuildTables(options.from, {options.json, options.page}));
     });
 }
 
@@ -66,7 +66,7 @@ void AddDownload(CLI::App& app, Options& options) {
     command.add_option("--url", options.documents.url, "The address of a page")->capture_default_str();
     command.add_option("--out", options.out, "The folder for the sheets, usually assets")->required();
     command.callback(
-        [&] { import::WriteAll(options.out, import::DownloadSheets(options.documents, platform::SendAndWait)); });
+        [&] { flow::WriteAll(options.out, import::DownloadSheets(options.documents, platform::SendAndWait)); });
 }
 
 void AddArrange(CLI::App& app, Options& options) {
@@ -86,9 +86,9 @@ void AddExport(CLI::App& app, Options& options) {
     AddPageChoice(command, options.page);
     command.callback([&] {
         flow::AutoArranger arranger;
-        const auto files =
-            import::ExportAutoAligned(options.from, options.page, fmt::localtime(std::time(nullptr)), arranger);
-        import::WriteAll(options.out, files);
+        const auto pages = flow::SpreadshetContent::Read(options.from, options.page.language);
+        const auto files = flow::ExportAutoAligned(pages, options.page, fmt::localtime(std::time(nullptr)), arranger);
+        flow::WriteAll(options.out, files);
         for (const auto& [name, content] : files) fmt::print("{}\n", (options.out / name).string());
         ReportUnplaced(arranger);
     });

@@ -57,6 +57,9 @@ public:
         return array.ToJson();
     }
 
+    template <PreferenceValue T>
+    static std::string ToText(const T& value);
+
     /// The parentheses are optional.
     static Vector3 StringToVector3(std::string_view text);
 
@@ -85,8 +88,6 @@ private:
     static void Write(std::string_view key, bool value);
     static void Write(std::string_view key, Vector3 value);
 
-    template <PreferenceValue T>
-    static std::string ToText(const T& value);
     template <PreferenceValue T>
     static T FromText(std::string_view text);
 };

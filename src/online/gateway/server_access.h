@@ -11,6 +11,7 @@ namespace quorvex::online {
 struct ServerAccess {
     NakamaServerSettings settings;
     std::shared_ptr<platform::HttpTransport> transport;
+    bool isKeyFromCommandLine = false;
 };
 
 }  // namespace quorvex::online

@@ -27,6 +27,8 @@ public:
     virtual void Update(const ConsentRequest& request, Completion onUpdated) = 0;
     virtual ConsentStatus Status() const = 0;
     virtual bool CanRequestAds() const = 0;
+    /// Forgets the region and the player's answer. For tests only.
+    virtual void Reset() = 0;
 
     /// Completes when the form has been dismissed, or when none is needed.
     virtual void LoadAndShowFormIfRequired(Completion onDismissed) = 0;

@@ -42,6 +42,11 @@ bool SandboxConsentService::CanRequestAds() const {
     return needsConsent && (!*needsConsent || App().preferences.GetInt(kAdsAllowedKey) == 1);
 }
 
+void SandboxConsentService::Reset() {
+    needsConsent.reset();
+    App().preferences.DeleteKey(kAdsAllowedKey);
+}
+
 void SandboxConsentService::LoadAndShowFormIfRequired(Completion onDismissed) {
     StartTask(*this, Complete(AskIfRequired(), std::move(onDismissed)));
 }

@@ -14,6 +14,7 @@ public:
     void Update(const ConsentRequest& request, Completion onUpdated) override;
     ConsentStatus Status() const override;
     bool CanRequestAds() const override;
+    void Reset() override;
 
     void LoadAndShowFormIfRequired(Completion onDismissed) override;
     bool IsFormAvailable() const override { return formLoaded; }

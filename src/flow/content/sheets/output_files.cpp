@@ -1,9 +1,9 @@
-#include "import/output_files.h"
+#include "flow/content/sheets/output_files.h"
 
 #include <fstream>
 #include <stdexcept>
 
-namespace quorvex::import {
+namespace quorvex::flow {
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,4 +33,4 @@ void WriteAll(const fs::path& folder, const OutputFiles& files) {
     for (const auto& [name, content] : files) fs::rename(DraftOf(folder / name), folder / name);
 }
 
-}  // namespace quorvex::import
+}  // namespace quorvex::flow
