@@ -96,6 +96,7 @@ TEST_F(SampleScenes, APurchaseThatTheWalletMissedStaysPending) {
     // Only the login at the start makes an account.
     EXPECT_EQ(Buy("removeAdsButton"), "Wallet Update Failed:\nsample_remove_ads");
 
+    options.online = true;
     Open("PurchaseSample");
     Tap("iapInitButton");
     EXPECT_EQ(ReadMessage(), "Confirmed: \nsample_remove_ads");

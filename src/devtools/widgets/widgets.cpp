@@ -1,8 +1,12 @@
 #include "devtools/widgets/widgets.h"
 
+#include "core/back_press/back_press_manager.h"
+
 namespace quorvex::devtools {
 
 Node& StageWindow(Node& root, std::string name, const std::string& title) {
+    // The stand-ins' dialogs answer to the back key.
+    root.AddChild("BackPressManager").Add<core::BackPressManager>();
     Node& layer = kit::Layer(root, "", kit::order::kMenu);
     kit::HomeStage(layer);
     Node& window = kit::Window(layer, std::move(name), title, kit::Violet);
