@@ -1,6 +1,7 @@
 #include "devtools/developer_scenes.h"
 
 #include "devtools/designer/designer_scene.h"
+#include "devtools/online_scenes.h"
 #include "devtools/preference_test/preference_test_scene.h"
 #include "devtools/purchase_sample/purchase_sample_scene.h"
 #include "devtools/test_scripts/test_scripts_scene.h"
@@ -16,10 +17,10 @@ struct DeveloperScene {
 std::vector<DeveloperScene> DeveloperScenes() {
     return {
         // One line to a scene: its name on the command line, and its builder.
-        {"LevelDesigner", BuildLevelDesigner},
-        {"PreferenceTest", BuildPreferenceTest},
-        {"PurchaseSample", BuildPurchaseSample},
-        {"TestScripts", BuildTestScripts},
+        {"LevelDesigner", BuildLevelDesigner},      {"PreferenceTest", BuildPreferenceTest},
+        {"PurchaseSample", BuildPurchaseSample},    {"TestScripts", BuildTestScripts},
+        {"Tournament", BuildTournamentScene},       {"Leaderboard", BuildLeaderboardScene},
+        {"ProfileEditor", BuildProfileEditorScene},
     };
 }
 

@@ -11,7 +11,9 @@
 #include "online/gateway/remote_call.h"
 #include "online/gateway/server_access.h"
 #include "online/gateway/user_account_metadata.h"
+#include "online/leaderboard/leaderboard_records.h"
 #include "online/league/league_records.h"
+#include "online/tournament/tournament_records.h"
 
 namespace quorvex::online {
 
@@ -114,6 +116,30 @@ public:
     Task<std::optional<LeagueResultList>> GetLeagueResultList(std::string tournamentId);
     Task<bool> DeletePlayedLeagueResult();
     Task<bool> DeletePlayerActiveLeagueInfo();
+
+    // Tournaments and leaderboards: nakama_manager_scoreboards.cpp. None of these waits for the connection.
+
+    Task<std::optional<TournamentStatus>> GetTournamentStatus() const;
+    /// Whether the player is in the running tournament afterwards.
+    Task<bool> JoinTournamentIfNot() const;
+    /// Joins when needed.
+    Task<> PostTournamentScore(int score) const;
+    Task<std::optional<TournamentPlayerInfo>> GetTournamentPlayerInfo() const;
+    Task<ScoreboardRecords> GetTournamentRecords(int limit) const;
+    Task<std::optional<PlayedTournamentResult>> GetPlayedTournamentResult() const;
+    Task<std::optional<TournamentResultList>> GetTournamentResultList(std::string tournamentId) const;
+    Task<bool> DeletePlayedTournamentResult() const;
+
+    Task<ScoreboardRecords> GetLeaderboardPodiumRecords(std::string_view leaderboardId, int limit) const;
+    Task<ScoreboardRecords> GetLeaderboardAroundUserRecords(std::string_view leaderboardId, int limit) const;
+    Task<> PostLeaderboardData(NakamaLeaderboardData data) const;
+    Task<> PostLeaderboardLifetimeScore(int score) const;
+    /// The backend takes no periodic score, so these three carry the lifetime score alone, or zero.
+    Task<> PostLeaderboardLifetimeAndPeriodicScore(int lifetime, int /*periodic*/) const {
+        return PostLeaderboardLifetimeScore(lifetime);
+    }
+    Task<> PostLeaderboardPeriodicScore(int /*score*/) const { return PostDummyLeaderboardData(); }
+    Task<> PostDummyLeaderboardData() const { return PostLeaderboardLifetimeScore(0); }
 
     // Progress and profile: nakama_manager_account.cpp
 

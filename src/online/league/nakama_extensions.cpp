@@ -27,21 +27,28 @@ void LogIfOwn(const CustomLeagueRecord& row, std::string_view owner) {
         owner, row.UserName, row.DisplayName, row.AvatarURL, row.Rank, row.Score, row.StreakPoint, row.TrophyCount);
 }
 
-}  // namespace
-
-Standings NakamaExtensions::CastToCustomLeagueRecords(const std::vector<platform::ScoreRecord>& records,
-                                                      NakamaManager& gateway) {
-    Standings rows;
+template <typename Cast>
+auto CastUntilUnreadable(const std::vector<platform::ScoreRecord>& records, Cast cast) {
+    std::vector<std::invoke_result_t<Cast, const platform::ScoreRecord&>> rows;
     try {
-        for (const platform::ScoreRecord& record : records) {
-            const LeagueResult result{ToInt32(record.rank), ToInt32(record.score),
-                                      ReadRecord<NakamaLeagueData::LeagueMetadata>(record.metadata)};
-            LogIfOwn(rows.emplace_back(MakeRow(result, record.ownerId, gateway)), "OwnerID: " + record.ownerId);
-        }
+        for (const platform::ScoreRecord& record : records) rows.push_back(cast(record));
     } catch (const platform::WireError& error) {
         LogError("Exception: {}", error.what());
     }
     return rows;
+}
+
+}  // namespace
+
+Standings NakamaExtensions::CastToCustomLeagueRecords(const std::vector<platform::ScoreRecord>& records,
+                                                      NakamaManager& gateway) {
+    return CastUntilUnreadable(records, [&](const platform::ScoreRecord& record) {
+        const LeagueResult result{ToInt32(record.rank), ToInt32(record.score),
+                                  ReadRecord<NakamaLeagueData::LeagueMetadata>(record.metadata)};
+        CustomLeagueRecord row = MakeRow(result, record.ownerId, gateway);
+        LogIfOwn(row, "OwnerID: " + record.ownerId);
+        return row;
+    });
 }
 
 Standings NakamaExtensions::CastToCustomLeagueRecords(const LeagueResultList& list, NakamaManager& gateway) {
@@ -50,6 +57,20 @@ Standings NakamaExtensions::CastToCustomLeagueRecords(const LeagueResultList& li
         LogIfOwn(rows.emplace_back(MakeRow(result, "", gateway)), "This Player ==> OwnerID: null");
     }
     return rows;
+}
+
+ScoreboardRecords NakamaExtensions::CastToCustomTournamentRecords(const std::vector<platform::ScoreRecord>& records) {
+    return CastUntilUnreadable(records, [](const platform::ScoreRecord& record) -> CustomTournamentRecord {
+        const auto face = ReadRecord<NakamaTournamentData::Metadata>(record.metadata);
+        return {ToInt32(record.score), ToInt32(record.rank), record.ownerId, face.nickname, face.avatarID};
+    });
+}
+
+ScoreboardRecords NakamaExtensions::CastToCustomLeaderboardRecords(const std::vector<platform::ScoreRecord>& records) {
+    return CastUntilUnreadable(records, [](const platform::ScoreRecord& record) -> CustomLeaderboardRecord {
+        const auto face = ReadRecord<NakamaLeaderboardData::Metadata>(record.metadata);
+        return {ToInt32(record.score), ToInt32(record.rank), record.ownerId, face.displayName, face.avatarIndex};
+    });
 }
 
 int NakamaExtensions::ToInt32(std::int64_t number) {

@@ -13,24 +13,6 @@ namespace {
 constexpr float kHeaderHeight = 596, kTabBarHeight = 194;
 /// The selected tab stands this far above the bar.
 constexpr float kRaisedTab = 32;
-constexpr Color kListGround = Color::Hex(0x190A45);
-
-/// A small stage for the badge. It reaches up behind the display's cut-out.
-void BuildHeaderScenery(Node& header) {
-    constexpr float kLoft = 200;
-    Node& stage = header.AddChild().Stretch({.top = -kLoft});
-    stage.Add<Mask>();
-    kit::Backdrop(stage, "stage/backdrop_home");
-    kit::Rays(stage, 1700).At(anchor::kBottom, {0, 360}).Faded(0.3f);
-    kit::Glow(stage, Vec2{640}, 0.3f).At(anchor::kBottom, {0, 380});
-    kit::Twinkles(stage);
-    for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight}) {
-        Node& curtain = kit::Picture(stage, "curtain", "stage/curtain").Sized({210, kHeaderHeight + kLoft + 60});
-        curtain.Pivoted(anchor::kBottomLeft).At(corner, {0, -60}).scale.x = 1 - 2 * corner.x;
-    }
-    Node& trim = kit::Fill(header, "trim", kit::kInk).Sized({0, 20}).At(anchor::kBottom).StretchAcross();
-    kit::Fill(trim, "", kit::kPaleGold).Stretch({.bottom = 4, .top = 4})->bottomColor = kit::Gold.bottom;
-}
 
 kit::Piece<Label> BuildNotice(Node& body) {
     const auto notice = kit::Text(body, "descriptionText", "", kit::Quiet(52).Wrapped().Top()).Sized({680, 220});
@@ -87,15 +69,14 @@ online::LeaguePromotionDemotion& BuildResultOverlay(Node& page) {
 }  // namespace
 
 void BuildLeaguePage(menus::TabPage& page) {
-    Node& panel = kit::Fill(page.GetNode(), "LeaguePanel", kListGround).Hidden();
+    Node& panel = kit::Fill(page.GetNode(), "LeaguePanel", kStandingsGround).Hidden();
     panel.Add<Mask>();
     Node& safe = kit::SafeArea(panel, "");
     Node& body = safe.AddChild().Stretch({.bottom = kTabBarHeight + kRaisedTab, .top = kHeaderHeight + 10});
     const auto rows = BuildStandingsList(
         body, "playerRows", [](Node& parent) -> Node& { return BuildLeagueRow(parent); }, 0.25f);
 
-    Node& header = safe.AddChild().Pivoted(anchor::kTop).At(anchor::kTop).Sized({0, kHeaderHeight}).StretchAcross();
-    BuildHeaderScenery(header);
+    Node& header = BuildStandingsHeader(safe, kHeaderHeight);
     const auto avatarButton = kit::TouchArea(header, "avatarButton", Vec2{150}).At(anchor::kBottomLeft, {110, 104});
     const auto avatar = kit::Avatar(kit::FaceOf(avatarButton), "commonAvatar", 180);
 

@@ -13,7 +13,6 @@ namespace {
 using Parts = online::PlayerProfilePanel::Setup;
 using enum LocalizationContents;
 
-constexpr int kLongestName = 16;
 constexpr Vec2 kStatisticSize{kit::kContentWidth, 100};
 constexpr float kStatisticGap = 12;
 constexpr int kChoiceColumns = 4;

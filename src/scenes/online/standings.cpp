@@ -22,6 +22,24 @@ StandingsRow::Look MetalLook(std::string_view sprite, Color ink) {
 
 }  // namespace
 
+Node& BuildStandingsHeader(Node& parent, float height) {
+    constexpr float kLoft = 200;
+    Node& header = parent.AddChild().Pivoted(anchor::kTop).At(anchor::kTop).Sized({0, height}).StretchAcross();
+    Node& stage = header.AddChild().Stretch({.top = -kLoft});
+    stage.Add<Mask>();
+    kit::Backdrop(stage, "stage/backdrop_home");
+    kit::Rays(stage, 1700).At(anchor::kBottom, {0, 360}).Faded(0.3f);
+    kit::Glow(stage, Vec2{640}, 0.3f).At(anchor::kBottom, {0, 380});
+    kit::Twinkles(stage);
+    for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight}) {
+        Node& curtain = kit::Picture(stage, "curtain", "stage/curtain").Sized({210, height + kLoft + 60});
+        curtain.Pivoted(anchor::kBottomLeft).At(corner, {0, -60}).scale.x = 1 - 2 * corner.x;
+    }
+    Node& trim = kit::Fill(header, "trim", kit::kInk).Sized({0, 20}).At(anchor::kBottom).StretchAcross();
+    kit::Fill(trim, "", kit::kPaleGold).Stretch({.bottom = 4, .top = 4})->bottomColor = kit::Gold.bottom;
+    return header;
+}
+
 StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
     Node& node = parent.AddChild().Sized({0, kRowHeight}).StretchAcross(kit::kMargin - 3);
     const auto glow = kit::Picture(node, "rowFrameImage", "league/row_own_glow").Stretch({-29, -29, -29, -29});

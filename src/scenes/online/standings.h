@@ -6,6 +6,11 @@
 
 namespace quorvex::scenes {
 
+inline constexpr Color kStandingsGround = Color::Hex(0x190A45);
+
+/// A small stage across the top of its parent. It reaches up behind the display's cut-out.
+Node& BuildStandingsHeader(Node& parent, float height);
+
 struct StandingsRowParts {
     Node& node;
     kit::Piece<online::StandingsRow> row;

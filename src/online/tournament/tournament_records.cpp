@@ -1,0 +1,49 @@
+#include "online/tournament/tournament_records.h"
+
+#include <array>
+
+#include "online/gateway/remote_call.h"
+
+namespace quorvex::online {
+namespace {
+
+using platform::WireObject;
+
+constexpr std::size_t kMostResults = 1000;
+constexpr std::array kPrizes{400, 300, 200, 150, 100, 100, 100, 100, 100, 100};
+
+}  // namespace
+
+NakamaTournamentData::Metadata NakamaTournamentData::Metadata::Read(const WireObject& object) {
+    return {object.Int("avatarID"), object.Text("nickname")};
+}
+
+std::string NakamaTournamentData::ToJson() const {
+    platform::OrderedJson face{{"avatarID", metadata.avatarID}};
+    if (!metadata.nickname.empty()) face["nickname"] = metadata.nickname;
+    return WritePayload({{"tournamentScore", tournamentScore}, {"metadata", face}});
+}
+
+TournamentResultList TournamentResultList::Read(const WireObject& object) {
+    TournamentResultList list;
+    for (const WireObject& row : object.Objects("result", kMostResults)) {
+        list.result.push_back(
+            {row.Int("rank"), row.Int("score"), NakamaTournamentData::Metadata::Read(row.Object("metadata"))});
+    }
+    return list;
+}
+
+std::vector<CustomTournamentRecord> TournamentResultList::CastToCustomTournamentRecords() const {
+    std::vector<CustomTournamentRecord> rows;
+    for (const auto& [rank, score, face] : result) {
+        rows.push_back({.Score = score, .Rank = rank, .DisplayName = face.nickname, .AvatarIndex = face.avatarID});
+    }
+    return rows;
+}
+
+std::optional<int> TournamentExtensions::CalculatePrize(int rank) {
+    if (rank < 1 || rank > std::ssize(kPrizes)) return std::nullopt;
+    return kPrizes[rank - 1];
+}
+
+}  // namespace quorvex::online

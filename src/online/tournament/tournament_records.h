@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/league/league_records.h"
+#include "online/scoreboard/scoreboard_record.h"
+
+// The tournament's records, which travel and are read as the league's are.
+namespace quorvex::online {
+
+using TournamentStatus = SeasonStatus;
+using TournamentPlayerInfo = PlayerLeagueInfo;
+using PlayedTournamentResult = PreviousLeagueResult;
+using CustomTournamentRecord = ScoreboardRecord;
+
+/// What a player sends to a tournament.
+struct NakamaTournamentData {
+    /// How the player appears to the others.
+    struct Metadata {
+        static Metadata Read(const platform::WireObject& object);
+
+        int avatarID = 0;
+        std::string nickname;
+    };
+
+    std::string ToJson() const;
+
+    int tournamentScore = 0;
+    Metadata metadata;
+};
+
+struct TournamentResult {
+    int rank = 0, score = 0;
+    NakamaTournamentData::Metadata metadata;
+};
+
+/// How everybody ended a tournament.
+struct TournamentResultList {
+    static TournamentResultList Read(const platform::WireObject& object);
+    std::vector<CustomTournamentRecord> CastToCustomTournamentRecords() const;
+
+    std::vector<TournamentResult> result;
+};
+
+namespace TournamentExtensions {
+
+/// Nothing for a rank outside the first ten.
+std::optional<int> CalculatePrize(int rank);
+
+}  // namespace TournamentExtensions
+}  // namespace quorvex::online

@@ -1,0 +1,191 @@
+#include "core/player/player_identity_data.h"
+#include "online/gateway/nakama_manager.h"
+#include "online/league/nakama_extensions.h"
+#include "online/scoreboard/scoreboard_button.h"
+#include "online/tournament/tournament_manager.h"
+#include "online/waiting/with_spinner.h"
+#include "scenarios/scenario.h"
+
+namespace quorvex::test {
+namespace {
+
+using namespace online;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int kRivals = 20;
+constexpr const char* kMarkedUpName = "<sprite=x>Al";
+
+NakamaManager& Gateway() {
+    return *NakamaManager::Instance();
+}
+
+/// Rival n has n thousand points. The best has markup for a name, and an avatar that does not exist.
+Task<> EnterRivals() {
+    const platform::BackendClient client = Gateway().NakamaClient();
+    for (int n = 1; n <= kRivals; ++n) {
+        const std::string name = n == kRivals ? kMarkedUpName : fmt::format("Rival {}", n);
+        const auto login = co_await client.AuthenticateDevice(fmt::format("rival-device-{}", n), true);
+        const NakamaTournamentData entry{n * 1000, {n, name}};
+        const NakamaLeaderboardData total{n * 1000, {name, n}};
+        const auto joined = co_await client.Rpc(*login, "run_tournament_join_logic", entry.ToJson());
+        const auto posted = co_await client.Rpc(*login, "submit_score_rpc", total.ToJson());
+        EXPECT_TRUE(joined && posted);
+    }
+}
+
+Task<> FailSoon() {
+    co_await NextFrame();
+    throw std::runtime_error("It failed");
+}
+
+Task<> FailUnderSpinner() {
+    EXPECT_THROW(co_await WithSpinner(FailSoon()), std::runtime_error);
+}
+
+class Scoreboards : public Scenario {
+protected:
+    void StartIn(std::string scene) {
+        options.scene = std::move(scene);
+        Start();
+        WaitFor("the account", [] { return NakamaManager::IsConnected() && !Gateway().NakamaAvatarUrl().empty(); });
+    }
+    void Finish(Task<> task) {
+        const TaskHandle running = StartTask(App().lifetime, std::move(task));
+        WaitFor("the task", [&] { return !running.IsRunning(); });
+    }
+    void WaitToShow(std::string_view name) {
+        WaitFor(name, [&] { return Shows(name); });
+    }
+    static bool IsSpinning() { return TarvelWaitingScreen::Instance()->GetNode().Find("spinner")->IsActive(); }
+    static void SkipProfileEditor() { App().preferences.SetInt(ScoreboardButton::IsProfileEditOpenedBeforeKey, 1); }
+};
+
+TEST_F(Scoreboards, TheTournamentRunsFromTheFirstEntryToAPrizeThatIsCollectedOnce) {
+    StartIn("Tournament");
+    std::vector<int> collectedRanks;
+    TournamentManager::OnPrizeCollected().Subscribe(
+        App().lifetime, [&](const PlayedTournamentResult& result) { collectedRanks.push_back(result.rank); });
+    Finish(EnterRivals());
+
+    Tap("TournamentButton");
+    Tap("PlayerProfileTab/saveButton");
+    WaitForTappable("TournamentItem");
+    EXPECT_THAT(Game().Find("TournamentItem")->text, StartsWith("21")) << "Only the own row can be tapped";
+    EXPECT_THAT(TextOf("timerText"), StartsWith("0d 14h 59m "));
+
+    Finish(Gateway().PostTournamentScore(17'500));
+    Game().Pause(15 * 3600);
+    WaitForTappable("TournamentResultWinPopup/collectButton");
+    EXPECT_EQ(TextOf("rankText"), "4");
+    EXPECT_EQ(TextOf("prizeText"), "150");
+    EXPECT_FALSE(Shows("timerText"));
+
+    Game().SetOnline(false);
+    Tap("collectButton");
+    WaitForTappable("collectButton");
+    EXPECT_THAT(collectedRanks, IsEmpty());
+
+    Game().SetOnline(true);
+    Tap("collectButton");
+    TournamentManager::Instance()->CollectPrize();
+    WaitForTappable("TournamentTab/closeButton");
+    EXPECT_THAT(collectedRanks, ElementsAre(4));
+
+    Tap("TournamentTab/closeButton");
+    Tap("TournamentButton");
+    WaitForTappable("TournamentItem");
+    EXPECT_THAT(TextOf("timerText"), StartsWith("0d 23h "));
+}
+
+TEST_F(Scoreboards, TheEleventhOfATournamentWinsNothing) {
+    StartIn("Tournament");
+    SkipProfileEditor();
+    Finish(EnterRivals());
+    Finish(Gateway().PostTournamentScore(10'500));
+    Game().Pause(24 * 3600);
+
+    Tap("TournamentButton");
+    WaitForTappable("TournamentResultLosePopup/collectButton");
+    EXPECT_EQ(TextOf("rankText"), "11");
+    EXPECT_EQ(TextOf("loseText"), "You need to be in Top 10 to earn rewards, better luck next time!");
+}
+
+TEST_F(Scoreboards, TheLeaderboardShowsItsPodiumAndKeepsTheOwnRowInReach) {
+    StartIn("Leaderboard");
+    SkipProfileEditor();
+    Tap("LeaderboardButton");
+    WaitToShow("podium/errorText");
+    Tap("LeaderboardTab/closeButton");
+
+    Finish(EnterRivals());
+    Finish(Gateway().PostLeaderboardLifetimeScore(500));
+    Tap("LeaderboardButton");
+    WaitToShow("Place_1/nameText");
+    EXPECT_EQ(TextOf("Place_1/nameText"), kMarkedUpName);
+    EXPECT_EQ(TextOf("Place_3/scoreText"), "18000");
+    EXPECT_FALSE(Shows("errorText"));
+    EXPECT_FALSE(Shows("playerBottomRow/LeaderboardItem"));
+
+    Game().Drag({270, 500}, {270, 900});
+    Tap("playerBottomRow/LeaderboardItem");
+    Tap("PlayerProfileTab/saveButton");
+    WaitFor("the list to come back on the own row",
+            [&] { return Game().CanTap("LeaderboardItem") && !Shows("playerBottomRow/LeaderboardItem"); });
+}
+
+TEST_F(Scoreboards, TheProfileEditorSavesWhatItShowsToTheAccountAlone) {
+    StartIn("ProfileEditor");
+    const std::string localName = core::PlayerIdentityData::PlayerNameLocal();
+    Tap("editProfileButton");
+    Tap("Avatar_7");
+    Tap("inputField");
+    Game().Press(Key::Backspace);
+    Game().Type("Ş");
+    Tap("saveButton");
+    WaitForTappable("editProfileButton");
+    const std::string name = Gateway().NakamaDisplayName();
+    EXPECT_THAT(name, testing::EndsWith("Ş"));
+    EXPECT_EQ(TextOf("savedText"), name + ", avatar 7");
+    EXPECT_EQ(core::PlayerIdentityData::PlayerNameLocal(), localName);
+
+    // Neither a run without a pick nor a pick that was abandoned may change the avatar.
+    StartIn("ProfileEditor");
+    for (const bool abandonAPick : {false, true}) {
+        if (abandonAPick) {
+            for (const char* step : {"editProfileButton", "Avatar_2", "closeButton"}) Tap(step);
+        }
+        Tap("editProfileButton");
+        Tap("saveButton");
+        WaitForTappable("editProfileButton");
+        EXPECT_EQ(TextOf("savedText"), name + ", avatar 7");
+    }
+}
+
+TEST_F(Scoreboards, AFailureTakesTheSpinnerDown) {
+    StartIn("Tournament");
+    Finish(FailUnderSpinner());
+    EXPECT_FALSE(IsSpinning());
+
+    Game().SetOnline(false);
+    Tap("TournamentButton");
+    Tap("saveButton");
+    EXPECT_TRUE(IsSpinning());
+    WaitToShow("errorText");
+    EXPECT_FALSE(IsSpinning());
+}
+
+TEST_F(Scoreboards, RowsEndAtTheFirstRecordThatCannotBeRead) {
+    StartIn("Tournament");
+    EXPECT_THAT(NakamaExtensions::CastToCustomTournamentRecords({
+                    {.ownerId = "a", .score = 9, .rank = 1, .metadata = R"({"avatarID": 3, "nickname": "Al"})"},
+                    {.ownerId = "b", .score = 8, .rank = 2, .metadata = "{}"},
+                    {.ownerId = "c", .score = 1LL << 31, .rank = 3, .metadata = "{}"},
+                    {.ownerId = "d", .score = 6, .rank = 4, .metadata = "{}"},
+                }),
+                ElementsAre(ScoreboardRecord{9, 1, "a", "Al", 3}, ScoreboardRecord{8, 2, "b", "", 0}));
+}
+
+}  // namespace
+}  // namespace quorvex::test
