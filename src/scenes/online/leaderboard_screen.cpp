@@ -24,7 +24,7 @@ online::LeaderboardPodiumItem& BuildPlace(Node& podium, int rank, Vec2 step, flo
     score->style.minSize = 24;
     const auto name = kit::Text(place, "nameText", "", kit::Outlined(40).Untrusted());
     return place.Add<online::LeaderboardPodiumItem>({
-        .nameText = name.Sized({256, 60}).At(anchor::kCenter, {0, 98}),
+        .nameText = name.Sized({244, 60}).At(anchor::kCenter, {0, 98}),
         .scoreText = score,
         .avatarImage = avatar.portrait.Hidden(),
         .crownImage = crown,
@@ -39,8 +39,8 @@ online::LeaderboardPodiumController& BuildPodium(Node& header) {
     podium.Pivoted(anchor::kBottom).At(anchor::kBottom, {0, 4});
     return podium.Add<online::LeaderboardPodiumController>({
         .leaderboardPodiumItems = {BuildPlace(podium, 1, {0, 279}, 250, "avatar/frame_gold"),
-                                   BuildPlace(podium, 2, {-270, 211}, 210, "avatar/frame_silver"),
-                                   BuildPlace(podium, 3, {270, 175}, 210, "avatar/frame_red")},
+                                   BuildPlace(podium, 2, {-280, 211}, 210, "avatar/frame_silver"),
+                                   BuildPlace(podium, 3, {280, 175}, 210, "avatar/frame_red")},
         .errorText = BuildScoreboardNotice(podium, "errorText", "The podium is empty.").At(anchor::kTop, {0, 160}),
     });
 }

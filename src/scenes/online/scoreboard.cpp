@@ -17,7 +17,7 @@ ScoreboardParts BuildScoreboardTab(Node& layer, std::string name, float headerHe
 }
 
 Node& BuildScoreboardNotice(Node& parent, std::string name, const kit::Words& words) {
-    return kit::Text(parent, std::move(name), words, kit::Quiet(52).Wrapped()).Sized({860, 200}).Hidden();
+    return kit::Text(parent, std::move(name), words, kit::Outlined(52).Wrapped()).Sized({860, 200}).Hidden();
 }
 
 online::ScoreboardListController::Setup BuildScoreboardList(Node& body, std::string itemName,
