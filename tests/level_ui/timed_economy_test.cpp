@@ -24,13 +24,13 @@ TEST_F(TimedEconomy, ALifeComesBackForEachWholePeriod) {
 }
 
 TEST_F(TimedEconomy, TheLifeClockIsStoredAsTextAndAnUnreadableOneStartsAfresh) {
-    LifeClock{now - 10min, 30min}.Save(now);
+    LifeClock{now - 10min, 30min}.SaveLifeCounter(now);
     EXPECT_EQ(App().preferences.GetString("last_time_life_given"), "2026-03-02T08:50:00___1200");
-    EXPECT_EQ(LifeClock::Load(now, 30min).periodStart, now - 10min);
+    EXPECT_EQ(LifeClock::LoadLastTimeLifeGiven(now, 30min).periodStart, now - 10min);
 
     for (const char* stored : {"2026-03-02T08:50:00", "yesterday___0"}) {
         App().preferences.SetString("last_time_life_given", stored);
-        EXPECT_EQ(LifeClock::Load(now, 30min).periodStart, now) << stored;
+        EXPECT_EQ(LifeClock::LoadLastTimeLifeGiven(now, 30min).periodStart, now) << stored;
     }
 }
 

@@ -42,10 +42,20 @@ TEST_F(OutboundTest, OnlyWebAndMailAddressesReachTheDesktop) {
     EXPECT_THAT(launched, testing::ElementsAre("https://a.example/?q=$(id);x", "mailto:help@a.example"));
     EXPECT_EQ(game.returns, 1) << "Only a link that was opened takes the player away";
     EXPECT_TRUE(Logged("could not open mailto:"));
+
+    Configure(R"({"links": {"fails": true}})");
+    opener.Open("https://b.example");
+    RunFrames(2);
+    EXPECT_EQ(launched.size(), 2U);
 }
 
 TEST_F(OutboundTest, SharingTakesThePlayerAwayUntilTheSheetCloses) {
     SandboxShareSheet sheet;
+    Configure(R"({"share": {"fails": true}})");
+    sheet.Share("QUORVEX", "Look");
+    EXPECT_EQ(Dialog(), "");
+
+    Configure("{}");
     sheet.Share("QUORVEX", "Look");
     RunFor(1);
     EXPECT_EQ(game.returns, 0);

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
@@ -118,6 +119,19 @@ TEST_F(AdsScenario, TheBannerFollowsTheLevelsBelowTheNotchUntilAdsAreRemoved) {
     Wait(0.5);
     EXPECT_FALSE(Shows("adButton"));
     EXPECT_EQ(WatchRewardedAd("confirmButton"), RewardedAdResult::Rewarded);
+}
+
+TEST_F(AdsScenario, TheStandInsFollowTheLanguage) {
+    StartWithAds();
+    Ads().ShowBanner();
+    core::LocalizationManager::SetCurrentLanguage(core::TarvelLocalizationLanguages::Turkish);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("bannerButton/caption"), "REKLAM");
+
+    MyAdManager::ShowRewardedAd(MyAdManager::RewardedAdType::NotEnoughGemPopup);
+    WaitForTappable("SandboxRewardedAd/confirmButton");
+    EXPECT_EQ(TextOf("countdownText"), "Ödül kazanıldı");
+    EXPECT_THAT(Overflowing(), IsEmpty());
 }
 
 TEST_F(AdsScenario, AReturnShowsAnAppOpenAdUnlessTheBannerLedAway) {

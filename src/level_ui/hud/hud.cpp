@@ -41,7 +41,7 @@ void OnPressGemOrMoney() {
     AudioManager::PlayGenericButtonSound();
     if (IsLevel(flow::GameManager::CurrentState())) {
         menus::PopUpGroup::ShowInGameShop().Raise();
-    } else {
+    } else if (flow::GameManager::CurrentState() == GameStates::MainMenu) {
         menus::TabGroup::OpenTab(menus::TabPage::Type::Shop);
     }
 }

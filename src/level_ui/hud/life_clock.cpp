@@ -13,7 +13,7 @@ constexpr std::string_view kSeparator = "___";
 
 }  // namespace
 
-LifeClock LifeClock::Load(UtcTime now, seconds period) {
+LifeClock LifeClock::LoadLastTimeLifeGiven(UtcTime now, seconds period) {
     const std::string stored = App().preferences.GetString(LIFE_CURRENT_TIME_KEY);
     const std::size_t separator = stored.find(kSeparator);
     const auto start =
@@ -23,7 +23,7 @@ LifeClock LifeClock::Load(UtcTime now, seconds period) {
     return {start.value_or(std::chrono::floor<seconds>(now)), period};
 }
 
-void LifeClock::Save(UtcTime now) const {
+void LifeClock::SaveLifeCounter(UtcTime now) const {
     App().preferences.SetString(LIFE_CURRENT_TIME_KEY, fmt::format("{}{}{}", core::FormatStoredDate(periodStart),
                                                                    kSeparator, TimeLeft(now).count()));
 }

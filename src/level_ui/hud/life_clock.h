@@ -13,8 +13,8 @@ struct LifeClock {
     static constexpr std::string_view LIFE_CURRENT_TIME_KEY = "last_time_life_given";
 
     /// Without a stored start, or with an unreadable one, the period starts now.
-    static LifeClock Load(UtcTime now, std::chrono::seconds period);
-    void Save(UtcTime now) const;
+    static LifeClock LoadLastTimeLifeGiven(UtcTime now, std::chrono::seconds period);
+    void SaveLifeCounter(UtcTime now) const;
 
     /// Moves the start past every period that has ended, and counts them.
     std::int64_t CatchUp(UtcTime now);

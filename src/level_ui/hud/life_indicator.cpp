@@ -20,7 +20,8 @@ struct Events {
 };
 
 LifeClock StoredClock() {
-    return LifeClock::Load(App().clock.UtcNow(), std::chrono::seconds(Constants::TOTAL_SECONDS_FOR_ONE_LIFE()));
+    const std::chrono::seconds period(Constants::TOTAL_SECONDS_FOR_ONE_LIFE());
+    return LifeClock::LoadLastTimeLifeGiven(App().clock.UtcNow(), period);
 }
 
 int TimerSeconds(std::chrono::seconds time) {
@@ -68,7 +69,7 @@ void LifeIndicator::Regenerate() {
     const UtcTime now = App().clock.UtcNow();
     LifeClock clock = StoredClock();
     IncreaseLife(clock.CatchUp(now));
-    clock.Save(now);
+    clock.SaveLifeCounter(now);
     StartCountdown(clock.TimeLeft(now));
 
     core::Currency& lives = Currency();
@@ -87,7 +88,7 @@ void LifeIndicator::OnPeriodEnded() {
     IncreaseLife(1);
     LifeClock clock = StoredClock();
     clock.Advance(now);
-    clock.Save(now);
+    clock.SaveLifeCounter(now);
 }
 
 void LifeIndicator::IncreaseLife(std::int64_t earned) {

@@ -5,13 +5,18 @@
 
 namespace quorvex::platform {
 
+/// A stand-in's words, of which the presenter shows those in the game's language.
+struct SandboxWords {
+    std::string english, turkish = english;
+};
+
 /// What a stand-in shows in place of a sheet or a form of the phone's own.
 struct SandboxDialog {
     /// The node's name, which starts with "Sandbox".
     std::string name;
-    std::string title, text;
+    SandboxWords title, text;
     /// The captions of `confirmButton` and `closeButton`. A button without a caption is left out.
-    std::string confirmCaption, closeCaption;
+    SandboxWords confirmCaption, closeCaption;
 };
 
 /// Lets the stand-ins, which know nothing of scenes, ask the player something. The scenes provide it.

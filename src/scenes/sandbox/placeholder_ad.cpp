@@ -1,5 +1,7 @@
 #include "scenes/sandbox/placeholder_ad.h"
 
+#include "scenes/sandbox/sandbox_words.h"
+
 namespace quorvex::scenes {
 namespace {
 
@@ -25,13 +27,16 @@ void PlaceholderAd::OnDisable() {
 
 Task<> PlaceholderAd::CountDown() {
     const bool rewarded = setup.ad.format == platform::AdFormat::Rewarded;
+    const auto counting =
+        rewarded ? InGameLanguage({"Reward in", "Ödüle kalan:"}) : InGameLanguage({"Ends in", "Bitişe kalan:"});
     // Second by second, so that leaving the game does not count as watching.
     for (auto left = std::lround(std::min(setup.ad.seconds, kLongestAdSeconds)); left > 0; --left) {
-        setup.countdownText->SetText(fmt::format("{} in {}", rewarded ? "Reward" : "Ends", left));
+        setup.countdownText->SetText(fmt::format("{} {}", counting, left));
         co_await WaitForRealSeconds(1);
     }
     watched = true;
-    setup.countdownText->SetText(rewarded ? "Reward earned" : "Finished");
+    setup.countdownText->SetText(rewarded ? InGameLanguage({"Reward earned", "Ödül kazanıldı"})
+                                          : InGameLanguage({"Finished", "Bitti"}));
     setup.confirmButton->SetActive(true);
 }
 

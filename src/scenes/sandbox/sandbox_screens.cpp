@@ -4,6 +4,7 @@
 #include "core/config/constants.h"
 #include "scenes/kit/kit.h"
 #include "scenes/sandbox/placeholder_ad.h"
+#include "scenes/sandbox/sandbox_words.h"
 #include "services/ads/fake_banner.h"
 
 namespace quorvex::scenes {
@@ -29,12 +30,24 @@ kit::Style AdCaption() {
     return style;
 }
 
+platform::SandboxWords Advertisement() {
+    return {"ADVERTISEMENT", "REKLAM"};
+}
+
+/// For the banner, which is the one stand-in that stays up while the player changes the language.
+kit::Piece<Label> FollowingText(Node& parent, std::string name, platform::SandboxWords words, const kit::Style& style) {
+    const auto label = kit::Text(parent, std::move(name), InGameLanguage(words), style);
+    core::LocalizationManager::OnLanguageChangedEvent().Subscribe(
+        label.GetNode(), [label, words = std::move(words)] { label->SetText(InGameLanguage(words)); });
+    return label;
+}
+
 void BuildDialog(Node& screen, const platform::SandboxDialog& dialog,
                  const platform::SandboxPresenter::Answer& onAnswer) {
     kit::Veil(screen);
-    Node& window = kit::Window(screen, "window", dialog.title, kit::Violet);
-    kit::Paragraph(window, dialog.text)->style.rich = false;
-    kit::Text(window, "standIn", "STAND-IN", AdCaption().Colored(kit::Grey.bottom));
+    Node& window = kit::Window(screen, "window", InGameLanguage(dialog.title), kit::Violet);
+    kit::Paragraph(window, InGameLanguage(dialog.text))->style.rich = false;
+    kit::Text(window, "standIn", InGameLanguage({"STAND-IN", "DENEME"}), AdCaption().Colored(kit::Grey.bottom));
     Node& row = kit::ButtonRow(window, 160);
     window.SetActive(true);
 
@@ -48,12 +61,12 @@ void BuildDialog(Node& screen, const platform::SandboxDialog& dialog,
     };
     const Vec2 buttonSize{kit::kButtonSize.x, row.size.y};
     auto& backKey = screen.Add<core::BackPressableObject>();
-    if (!dialog.closeCaption.empty()) {
-        answerOn(kit::Button(row, "closeButton", dialog.closeCaption, kit::Violet, buttonSize)->onClick, false);
+    if (const auto caption = InGameLanguage(dialog.closeCaption); !caption.empty()) {
+        answerOn(kit::Button(row, "closeButton", caption, kit::Violet, buttonSize)->onClick, false);
         answerOn(backKey.onBack, false);
     }
-    if (!dialog.confirmCaption.empty()) {
-        answerOn(kit::Button(row, "confirmButton", dialog.confirmCaption, kit::Green, buttonSize)->onClick, true);
+    if (const auto caption = InGameLanguage(dialog.confirmCaption); !caption.empty()) {
+        answerOn(kit::Button(row, "confirmButton", caption, kit::Green, buttonSize)->onClick, true);
     }
 }
 
@@ -65,8 +78,9 @@ void BuildBanner(Node& overlay, const SandboxAd& ad) {
     kit::Fill(strip, "ground", kAdGround).Stretch({.top = -Screen::kDesignSize.y})->blocksTouches = true;
     const auto rim = kit::Fill(strip, "bannerButton", kAdRim).Stretch({60, 18, 60, 18});
     kit::Fill(rim, "face", kAdFace).Stretch(Edges::All(kRimWidth));
-    kit::Text(rim, "caption", "ADVERTISEMENT", AdCaption()).At(anchor::kCenter, {0, 22});
-    kit::Text(rim, "network", "stand-in from " + ad.network, kit::Quiet(kit::kSmallestText).Colored(kAdInk))
+    FollowingText(rim, "caption", Advertisement(), AdCaption()).At(anchor::kCenter, {0, 22});
+    FollowingText(rim, "network", {"stand-in from " + ad.network, ad.network + " denemesi"},
+                  kit::Quiet(kit::kSmallestText).Colored(kAdInk))
         .At(anchor::kCenter, {0, -24})
         .Faded(0.6f);
     rim.GetNode().Add<Button>().onClick.Subscribe(overlay, ad.onClicked);
@@ -78,18 +92,22 @@ std::string NodeNameOf(AdFormat format) {
 
 void BuildFullScreenAd(Node& screen, SandboxAd ad) {
     const bool rewarded = ad.format == AdFormat::Rewarded;
+    const auto confirm = rewarded ? InGameLanguage({"COLLECT", "ÖDÜLÜ AL"}) : InGameLanguage({"CONTINUE", "DEVAM"});
     const auto ground = kit::Fill(screen, "ground", kit::kIndigo);
     ground->bottomColor = kit::kNight;
     ground->blocksTouches = true;
     Node& area = kit::SafeArea(screen);
-    kit::Text(area, "caption", "ADVERTISEMENT", AdCaption().Colored(kit::kLilac)).At(anchor::kTop, {0, -102});
+    kit::Text(area, "caption", InGameLanguage(Advertisement()), AdCaption().Colored(kit::kLilac))
+        .At(anchor::kTop, {0, -102});
 
     kit::Icon(area, "rays", "ui/rays", 1000).At(anchor::kCenter, {0, 330}).Faded(0.3f);
     const auto adButton = kit::TouchArea(area, "adButton", Vec2{320}).At(anchor::kCenter, {0, 330});
     kit::Icon(kit::FaceOf(adButton), "icon", "icon/video", 288);
-    kit::Text(area, "title", "Your ad here", kit::Gilded(kit::kTitle)).At(anchor::kCenter, {0, 70});
-    kit::TextBlock(area, "description", fmt::format("A stand-in from {}.\nNothing is advertised.", ad.network),
-                   kit::Body().Colored(kit::kLilac), 940)
+    kit::Text(area, "title", InGameLanguage({"Your ad here", "Reklam alanı"}), kit::Gilded(kit::kTitle))
+        .At(anchor::kCenter, {0, 70});
+    const auto description = InGameLanguage({"A stand-in from " + ad.network + ".\nNothing is advertised.",
+                                             ad.network + " denemesi.\nGerçek bir reklam değildir."});
+    kit::TextBlock(area, "description", description, kit::Body().Colored(kit::kLilac), 940)
         .At(anchor::kCenter, {0, -70});
 
     const auto pill = kit::Picture(area, "countdown", "ui/pill_gold").Sized({600, 108}).At(anchor::kCenter, {0, -270});
@@ -98,9 +116,8 @@ void BuildFullScreenAd(Node& screen, SandboxAd ad) {
         .countdownText = kit::Text(pill, "countdownText", "", kit::Plain(48)).Stretch({.left = 40, .right = 40}),
         .adButton = adButton,
         .closeButton = kit::RoundCloseButton(area).At(anchor::kTopRight, {-102, -102}),
-        .confirmButton = kit::Button(area, "confirmButton", rewarded ? "COLLECT" : "CONTINUE", kit::Green, {520, 190})
-                             .At(anchor::kCenter, {0, -520})
-                             .Hidden(),
+        .confirmButton =
+            kit::Button(area, "confirmButton", confirm, kit::Green, {520, 190}).At(anchor::kCenter, {0, -520}).Hidden(),
         .backKey = screen.Add<core::BackPressableObject>(),
     });
 }

@@ -33,13 +33,17 @@ void AdManager::Init(Options initOptions) {
 
 void AdManager::InitAdMob() {
     adMobManager = GetNode().Add<AdMobManager>(options.adManagerSettings);
-    adMobManager->Initialized.Subscribe(*this, [this] { AdMobInitialized.Raise(); });
-    adMobManager->BannerAdLoaded.Subscribe(*this, &AdManager::OnAdMobBannerAdLoaded);
+    adMobManager->BannerViewLoaded.Subscribe(*this, &AdManager::OnAdMobBannerAdLoaded);
     for (auto* paid :
          {&adMobManager->BannerViewAdPaid, &adMobManager->InterstitialAdPaid, &adMobManager->RewardedAdPaid}) {
         paid->Subscribe(*this, [this](const AdValue& value) { AdMobAdPaid.Raise(value); });
     }
-    Relay(*adMobManager, AdMobBannerAdLoadFailed);
+    Relay(adMobManager->Initialized, AdMobInitialized);
+    Relay(adMobManager->BannerViewLoadFailed, AnyBannerAdLoadFailed);
+    Relay(adMobManager->BannerViewLoadFailed, AdMobBannerAdLoadFailed);
+    Relay(adMobManager->BannerViewShown, BannerAdShown);
+    Relay(adMobManager->BannerViewClicked, BannerAdClicked);
+    Relay(adMobManager->RewardedAdLoaded, RewardedAdLoaded);
     adMobManager->Init(options.bannerPosition, FormatsToLoad(options));
 }
 
@@ -51,18 +55,17 @@ void AdManager::InitMax() {
     maxAdManager->BannerAdLoaded.Subscribe(*this, &AdManager::OnMaxBannerAdLoaded);
     maxAdManager->BannerAdShown.Subscribe(*this, &AdManager::OnMaxBannerAdShown);
     maxAdManager->InterstitialAdHidden.Subscribe(*this, &AdManager::OnInterstitialAdClosed);
-    Relay(*maxAdManager, MaxBannerAdLoadFailed);
+    Relay(maxAdManager->BannerAdLoadFailed, AnyBannerAdLoadFailed);
+    Relay(maxAdManager->BannerAdLoadFailed, MaxBannerAdLoadFailed);
+    Relay(maxAdManager->BannerAdShown, BannerAdShown);
+    Relay(maxAdManager->BannerAdClicked, BannerAdClicked);
+    Relay(maxAdManager->RewardedAdLoaded, RewardedAdLoaded);
     maxAdManager->Init(options.bannerPosition, FormatsToLoad(options), options.bannerBackgroundColor,
                        options.audioMuteStateSetter, options.cmpDoNotSell);
 }
 
-void AdManager::Relay(AdNetworkAdapter& adapter, Event<>& ownBannerLoadFailed) {
-    const auto relay = [this](Event<>& from, Event<>& to) { from.Subscribe(*this, [&to] { to.Raise(); }); };
-    relay(adapter.BannerAdLoadFailed, AnyBannerAdLoadFailed);
-    relay(adapter.BannerAdLoadFailed, ownBannerLoadFailed);
-    relay(adapter.BannerAdShown, BannerAdShown);
-    relay(adapter.BannerAdClicked, BannerAdClicked);
-    relay(adapter.RewardedAdLoaded, RewardedAdLoaded);
+void AdManager::Relay(Event<>& from, Event<>& to) {
+    from.Subscribe(*this, [&to] { to.Raise(); });
 }
 
 void AdManager::OnMaxAdInitialized() {
@@ -82,19 +85,19 @@ void AdManager::ShowBanner() {
     if (isBannerViewVisible || shouldDisplayBannerView) return;
     shouldDisplayBannerView = true;
     isBannerViewVisible =
-        (CanUseMax() && maxAdManager->TryShowBanner()) || (CanUseAdMob() && adMobManager->TryShowBanner());
+        (CanUseMax() && maxAdManager->TryShowBanner()) || (CanUseAdMob() && adMobManager->TryShowBannerView());
 }
 
 void AdManager::HideBanner() {
     if (CanUseMax()) maxAdManager->HideBanner();
-    if (CanUseAdMob()) adMobManager->HideBanner();
+    if (CanUseAdMob()) adMobManager->HideBannerView();
     isBannerViewVisible = shouldDisplayBannerView = false;
     BannerAdHidden.Raise();
 }
 
 void AdManager::DestroyBanner() {
     if (CanUseMax()) maxAdManager->DestroyBanner();
-    if (CanUseAdMob()) adMobManager->DestroyBanner();
+    if (CanUseAdMob()) adMobManager->DestroyBannerView();
     isBannerViewVisible = shouldDisplayBannerView = false;
 }
 
@@ -103,12 +106,12 @@ void AdManager::OnMaxBannerAdLoaded() {
 }
 
 void AdManager::OnMaxBannerAdShown() {
-    if (CanUseAdMob()) adMobManager->HideBanner();
+    if (CanUseAdMob()) adMobManager->HideBannerView();
 }
 
 void AdManager::OnAdMobBannerAdLoaded() {
-    const bool anyVisible = adMobManager->IsBannerAdVisible() || (CanUseMax() && maxAdManager->IsBannerAdVisible());
-    if (shouldDisplayBannerView && !anyVisible) adMobManager->TryShowBanner();
+    const bool anyVisible = adMobManager->IsBannerViewVisible() || (CanUseMax() && maxAdManager->IsBannerAdVisible());
+    if (shouldDisplayBannerView && !anyVisible) adMobManager->TryShowBannerView();
 }
 
 bool AdManager::ShouldShowInterstitial() const {

@@ -10,7 +10,6 @@
 namespace quorvex::services {
 
 class AdMobManager;
-class AdNetworkAdapter;
 class AmazonAdManager;
 class MaxAdManager;
 
@@ -40,6 +39,10 @@ public:
     /// Made on first use, and kept for the run.
     static AdManager& Instance();
     static const AdManagerSettings& ADManagerSettings() { return Instance().options.adManagerSettings; }
+    /// The mediation network's units, on which the bidder bids.
+    static std::string BannerAdUnitIdForAmazon() { return ADManagerSettings().maxBannerAdUnitId; }
+    static std::string InterstitialAdUnitIdForAmazon() { return ADManagerSettings().maxInterstitialAdUnitId; }
+    static std::string RewardedAdUnitIdForAmazon() { return ADManagerSettings().maxRewardedAdUnitId; }
 
     /// Once a run.
     void Init(Options initOptions);
@@ -74,7 +77,7 @@ public:
 private:
     void InitAdMob();
     void InitMax();
-    void Relay(AdNetworkAdapter& adapter, Event<>& ownBannerLoadFailed);
+    void Relay(Event<>& from, Event<>& to);
 
     void OnMaxAdInitialized();
     void OnMaxBannerAdLoaded();

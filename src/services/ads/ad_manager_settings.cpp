@@ -7,10 +7,10 @@
 namespace quorvex::services {
 namespace {
 
-constexpr auto kAdMobBannerAdTestID = "sample-banner";
-constexpr auto kAdMobInterstitialAdTestID = "sample-interstitial";
-constexpr auto kAdMobRewardedAdTestID = "sample-rewarded";
-constexpr auto kAdMobAppOpenAdTestID = "sample-app-open";
+constexpr auto AdMobBannerAdTestID = "sample-banner";
+constexpr auto AdMobInterstitialAdTestID = "sample-interstitial";
+constexpr auto AdMobRewardedAdTestID = "sample-rewarded";
+constexpr auto AdMobAppOpenAdTestID = "sample-app-open";
 
 }  // namespace
 
@@ -26,19 +26,19 @@ AdManagerSettings AdManagerSettings::Load() {
 }
 
 std::string AdManagerSettings::AdMobBannerAdUnitId() const {
-    return isAdMobTestModeActive ? kAdMobBannerAdTestID : adMobBannerAdUnitId;
+    return isAdMobTestModeActive ? AdMobBannerAdTestID : adMobBannerAdUnitId;
 }
 
 std::string AdManagerSettings::AdMobInterstitialAdUnitId() const {
-    return isAdMobTestModeActive ? kAdMobInterstitialAdTestID : adMobInterstitialAdUnitId;
+    return isAdMobTestModeActive ? AdMobInterstitialAdTestID : adMobInterstitialAdUnitId;
 }
 
 std::vector<std::string> AdManagerSettings::AdMobRewardedAdUnitIds() const {
-    return isAdMobTestModeActive ? std::vector<std::string>{kAdMobRewardedAdTestID} : adMobRewardedAdUnitIds;
+    return isAdMobTestModeActive ? std::vector<std::string>{AdMobRewardedAdTestID} : adMobRewardedAdUnitIds;
 }
 
 std::string AdManagerSettings::AdMobAppOpenAdUnitId() const {
-    return isAdMobTestModeActive ? kAdMobAppOpenAdTestID : adMobAppOpenAdUnitId;
+    return isAdMobTestModeActive ? AdMobAppOpenAdTestID : adMobAppOpenAdUnitId;
 }
 
 }  // namespace quorvex::services

@@ -14,11 +14,11 @@ namespace {
 using platform::AdReport;
 using LocalTime = std::chrono::sys_seconds;
 
-constexpr auto kShowOnResumeEventName = "c_ad_openads_onresume_total";
-constexpr auto kShowOnStartEventName = "c_ad_openads_onstart_total";
-constexpr auto kAdImpressionEventName = "c_ad_openads_impression_total";
-constexpr auto kAdClickEventName = "c_ad_openads_click_total";
-constexpr auto kLastShownDateKey = "com.tarvel.appOpenAd.lastShownDate";
+constexpr auto SHOW_ONRESUME_EVENT_NAME = "c_ad_openads_onresume_total";
+constexpr auto SHOW_ONSTART_EVENT_NAME = "c_ad_openads_onstart_total";
+constexpr auto AD_IMPRESSION_EVENT_NAME = "c_ad_openads_impression_total";
+constexpr auto AD_CLICK_EVENT_NAME = "c_ad_openads_click_total";
+constexpr auto LAST_SHOWN_DATE_KEY = "com.tarvel.appOpenAd.lastShownDate";
 constexpr auto kDateForm = "%m/%d/%Y %H:%M:%S";
 constexpr auto kAdLifetime = 4h;
 
@@ -48,13 +48,13 @@ LocalTime LocalNow() {
 
 void StoreLastShownDate() {
     const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(LocalNow()));
-    App().preferences.SetString(kLastShownDateKey, (std::ostringstream() << std::put_time(&now, kDateForm)).str());
+    App().preferences.SetString(LAST_SHOWN_DATE_KEY, (std::ostringstream() << std::put_time(&now, kDateForm)).str());
 }
 
 std::optional<LocalTime> LastShownDate() {
     using namespace std::chrono;
     std::tm read{};
-    if (!(std::istringstream(App().preferences.GetString(kLastShownDateKey)) >> std::get_time(&read, kDateForm))) {
+    if (!(std::istringstream(App().preferences.GetString(LAST_SHOWN_DATE_KEY)) >> std::get_time(&read, kDateForm))) {
         return std::nullopt;
     }
     const year_month_day date = year(read.tm_year + 1900) / (read.tm_mon + 1) / read.tm_mday;
@@ -97,8 +97,12 @@ bool AppOpenAdManager::IsWatchingAds() {
     return Slot<State>().isWatchingAds;
 }
 
+std::string AppOpenAdManager::AppOpenAdUnitId() {
+    return AdManager::ADManagerSettings().AdMobAppOpenAdUnitId();
+}
+
 void AppOpenAdManager::OnCreate() {
-    unit.id = AdManager::ADManagerSettings().AdMobAppOpenAdUnitId();
+    unit.id = AppOpenAdUnitId();
     network.AddListener(core::ThreadDispatcher::OnMainThread(*this, [this](const AdReport& report) {
         if (report.unit == unit) OnReport(report);
     }));
@@ -147,9 +151,9 @@ void AppOpenAdManager::OnReport(const AdReport& report) {
         case Closed:
             LogInfo("App open ad full screen content closed.");
             lastAdShownTime = App().clock.RealTime();
-            LogFirebaseEvent(kAdImpressionEventName);
+            LogFirebaseEvent(AD_IMPRESSION_EVENT_NAME);
             return LoadAd();
-        case Clicked: LogInfo("App open ad was clicked."); return LogFirebaseEvent(kAdClickEventName);
+        case Clicked: LogInfo("App open ad was clicked."); return LogFirebaseEvent(AD_CLICK_EVENT_NAME);
         case Impression: return LogInfo("App open ad recorded an impression.");
         case Paid: return LogInfo("App open ad paid {} {}.", report.amount, report.currency);
         default: return;
@@ -168,15 +172,15 @@ void AppOpenAdManager::TryShowStartAd() {
     const auto lastShown = LastShownDate();
     if (lastShown && intervalInHours && LocalNow() < *lastShown + std::chrono::hours(intervalInHours())) return;
     ShowAd([this] {
-        LogFirebaseEvent(kShowOnStartEventName);
+        LogFirebaseEvent(SHOW_ONSTART_EVENT_NAME);
         StoreLastShownDate();
     });
 }
 
-void AppOpenAdManager::OnApplicationPause(bool paused) {
+void AppOpenAdManager::OnAppStateChanged(AppState state) {
     if (!ShouldShowAppOpenAd() || (options.shouldShowOnResumeGetter && !options.shouldShowOnResumeGetter())) return;
-    LogInfo("App State changed to : {}", paused ? "Background" : "Foreground");
-    if (paused) {
+    LogInfo("App State changed to : {}", state == AppState::Background ? "Background" : "Foreground");
+    if (state == AppState::Background) {
         lastExitTime = App().clock.RealTime();
     } else {
         StartTask(ReturnToForeground());
@@ -196,7 +200,7 @@ Task<> AppOpenAdManager::ReturnToForeground() {
     } else if (IsWithin(options.onResumeShowIntervalInSecondsGetter, lastAdShownTime)) {
         LogInfo("Still in cooldown, do not show the app open ad.");
     } else {
-        ShowAd([this] { LogFirebaseEvent(kShowOnResumeEventName); });
+        ShowAd([this] { LogFirebaseEvent(SHOW_ONRESUME_EVENT_NAME); });
     }
 }
 

@@ -24,6 +24,7 @@ public:
     /// Makes the manager, once, when the second network has started.
     static void Init(Options options);
     static bool IsInitialized();
+    static std::string AppOpenAdUnitId();
 
     /// The next return to the game shows no ad. With a delay above 0 the mark lapses after that many real seconds.
     static void SetSafeExit(float autoResetDelay);
@@ -34,8 +35,13 @@ public:
     explicit AppOpenAdManager(Options initOptions) : options(std::move(initOptions)) {}
 
 private:
+    enum class AppState { Background, Foreground };
+
     void OnCreate() override;
-    void OnApplicationPause(bool paused) override;
+    void OnApplicationPause(bool paused) override {
+        OnAppStateChanged(paused ? AppState::Background : AppState::Foreground);
+    }
+    void OnAppStateChanged(AppState state);
 
     bool ShouldShowAppOpenAd() const;
     bool CanShowAd() const;

@@ -16,7 +16,7 @@ struct AdjustEventToken {
     std::string_view name, token;
 };
 
-constexpr std::array<AdjustEventToken, 11> kTokens{{
+constexpr std::array<AdjustEventToken, 11> Tokens{{
     {10, "c_0010_game_completed", "k3tm7v"},
     {20, "c_0020_game_completed", "g6ezr0"},
     {35, "c_0035_game_completed", "pdl71e"},
@@ -102,8 +102,8 @@ void AdjustController::LogAttribution(const std::optional<platform::AttributionR
 
 void AdjustController::TrackLevelCompleteAdjustEvent(int totalLevel, float totalDurationOfCompletedLevels,
                                                      float durationRequiredPerLevel) {
-    const auto milestone = std::ranges::find(kTokens, totalLevel, &AdjustEventToken::levels);
-    if (milestone == kTokens.end()) return;
+    const auto milestone = std::ranges::find(Tokens, totalLevel, &AdjustEventToken::levels);
+    if (milestone == Tokens.end()) return;
     if (static_cast<float>(totalLevel) * durationRequiredPerLevel > totalDurationOfCompletedLevels) return;
     TrackAdjustEvent(std::string(milestone->token));
     LogWarning("{} ===> Sending adjust level event: {}", kLogName, milestone->name);

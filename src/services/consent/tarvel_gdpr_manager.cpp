@@ -14,7 +14,7 @@ using platform::ConsentService;
 using platform::ConsentStatus;
 using Answer = Promise<ConsentService::Error>;
 
-constexpr auto kDoNotSellKey = "com.tarvelgdpr.doNotSell";
+constexpr auto DoNotSellKey = "com.tarvelgdpr.doNotSell";
 constexpr auto kHashedTestDeviceId = "7C1E5A90D3B64F28A1C09E4B6D2F8357";
 
 std::string_view NameOf(TarvelGdprType type) {
@@ -80,11 +80,11 @@ Task<> TarvelGdprManager::InitAdManager() {
 }
 
 bool TarvelGdprManager::IsDoNotSell() {
-    return App().preferences.GetInt(kDoNotSellKey) == 1;
+    return App().preferences.GetInt(DoNotSellKey) == 1;
 }
 
 void TarvelGdprManager::SetIsDoNotSell(bool doNotSell) {
-    if (doNotSell != IsDoNotSell()) App().preferences.SetInt(kDoNotSellKey, doNotSell ? 1 : 0);
+    if (doNotSell != IsDoNotSell()) App().preferences.SetInt(DoNotSellKey, doNotSell ? 1 : 0);
 }
 
 Task<TarvelGdprType> TarvelGdprManager::GdprType() {

@@ -6,7 +6,7 @@
 namespace quorvex::services {
 namespace {
 
-constexpr auto kIsCustomGdprRegionKey = "com.tarvel.isCustomGdprRegion";
+constexpr auto IsCustomGdprRegionKey = "com.tarvel.isCustomGdprRegion";
 constexpr int kNotLookedUp = -1;
 
 struct Region {
@@ -20,7 +20,7 @@ struct Region {
 Task<bool> TarvelGdprUtilities::IsCustomGdprRegion() {
     auto& region = Slot<Region>();
     if (!region.isCustom && !region.lookup.IsRunning()) {
-        const int stored = App().preferences.GetInt(kIsCustomGdprRegionKey, kNotLookedUp);
+        const int stored = App().preferences.GetInt(IsCustomGdprRegionKey, kNotLookedUp);
         if (stored == kNotLookedUp) {
             region.lookup = StartTask(App().lifetime, SetCustomGdprRegion());
         } else {
@@ -36,7 +36,7 @@ Task<> TarvelGdprUtilities::SetCustomGdprRegion() {
     try {
         const platform::IPInfo place = co_await Service<platform::Geolocation>().Locate();
         custom = place.country == "US" && (place.region == "California" || place.region == "Virginia");
-        App().preferences.SetInt(kIsCustomGdprRegionKey, custom ? 1 : 0);
+        App().preferences.SetInt(IsCustomGdprRegionKey, custom ? 1 : 0);
         App().preferences.Flush();
     } catch (const std::exception& exception) {
         LogError("Exception : {}", exception.what());

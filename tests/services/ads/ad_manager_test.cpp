@@ -185,6 +185,17 @@ TEST_F(AdManagerTest, SwitchedOffFormatsAndBadIdsAreLoggedAndSkipped) {
     }
 }
 
+TEST_F(AdManagerTest, ARequestForASwitchedOffInterstitialSaysWhyNoneCame) {
+    bool wanted = false;
+    options.shouldLoadInterstitialGetter = [&] { return wanted; };
+    StartAds();
+    wanted = true;
+    logLines.clear();
+    EXPECT_THAT(AskForInterstitial(), ElementsAre(false));
+    EXPECT_TRUE(Logged("MaxAdManager --> InitializeInterstitialAds() --> InitializeInterstitialAd is : False"));
+    EXPECT_TRUE(Logged("AdMobManager --> RequestInterstitialAd() --> AdmobInitializeInterstitial is : False"));
+}
+
 TEST_F(AdManagerTest, ReportsRevenueWithTheWinningBidderAndSurvivesFailingAnalytics) {
     Object listener;
     int paid = 0;

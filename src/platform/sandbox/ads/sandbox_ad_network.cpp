@@ -127,9 +127,10 @@ void SandboxMediationNetwork::Configure(const Options& options) {
 
 void SandboxMediationNetwork::ShowDebugger() {
     Service<SandboxPresenter>().ShowDialog({.name = "SandboxMediationDebugger",
-                                            .title = "Mediation",
-                                            .text = "This stand-in has no networks behind it to inspect.",
-                                            .closeCaption = "CLOSE"},
+                                            .title = {"MEDIATION", "ARACILIK"},
+                                            .text = {"This stand-in has no networks behind it to inspect.",
+                                                     "Bu deneme ekranının ardında incelenecek bir ağ yok."},
+                                            .closeCaption = {"CLOSE", "KAPAT"}},
                                            [](bool) {});
 }
 

@@ -91,10 +91,11 @@ Task<> SandboxConsentService::PresentForm() {
     Service<SandboxPresenter>().ShowDialog(
         {
             .name = "SandboxConsentForm",
-            .title = "Your consent",
-            .text = "May Quorvex show you ads? This form is a stand-in: your answer stays on this device.",
-            .confirmCaption = "ALLOW",
-            .closeCaption = "REFUSE",
+            .title = {"YOUR CONSENT", "ONAY"},
+            .text = {"May Quorvex show you ads? This form is a stand-in: your answer stays on this device.",
+                     "Quorvex sana reklam gösterebilir mi? Bu bir deneme formudur: yanıtın bu cihazda kalır."},
+            .confirmCaption = {"ALLOW", "İZİN VER"},
+            .closeCaption = {"REFUSE", "REDDET"},
         },
         answer);
     const bool allowed = co_await answer;

@@ -68,10 +68,11 @@ Task<> SandboxNotifications::Ask() {
     } else {
         Service<SandboxPresenter>().ShowDialog(
             {.name = "SandboxNotificationPermission",
-             .title = "REMINDERS",
-             .text = "Allow Quorvex to send you reminders?\n\nThis is a stand-in: they only go to the log.",
-             .confirmCaption = "ALLOW",
-             .closeCaption = "DENY"},
+             .title = {"REMINDERS", "BİLDİRİMLER"},
+             .text = {"Allow Quorvex to send you reminders?\n\nThis is a stand-in: they only go to the log.",
+                      "Quorvex sana hatırlatma göndersin mi?\n\nBu bir deneme ekranıdır: yalnızca günlüğe yazılır."},
+             .confirmCaption = {"ALLOW", "İZİN VER"},
+             .closeCaption = {"DENY", "REDDET"}},
             answer);
     }
     state.allowed = co_await answer;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "platform/sandbox/outbound/sandbox_excursion.h"
+#include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
 namespace {
@@ -22,7 +23,9 @@ bool SandboxLinkOpener::LaunchOnDesktop(const std::string& address) {
 
 void SandboxLinkOpener::Open(std::string address) {
     if (address.empty()) return;
-    if (launch && IsWebOrMail(address)) {
+    if (SandboxSettings("links").Get("fails", false)) {
+        LogError("The link stand-in is set to fail: {}", address);
+    } else if (launch && IsWebOrMail(address)) {
         StartTask(*this, Visit(std::move(address)));
     } else {
         LogInfo("Link not opened here: {}", address);

@@ -10,6 +10,7 @@ namespace quorvex::platform {
 
 /// Logs each link, and passes web and mail addresses on to the desktop. Links come from remote configuration, so
 /// every other kind, such as a local file or a phone app's own, opens nothing.
+/// Settings under "links": `fails`, as on a device that has no app for the address.
 class SandboxLinkOpener final : public LinkOpener, public engine::Object {
 public:
     /// Answers whether the address was taken.

@@ -7,6 +7,7 @@
 namespace quorvex::platform {
 
 /// Shows what would have been shared, and sends it nowhere.
+/// Settings under "share": `fails`, with which no sheet comes up.
 class SandboxShareSheet final : public ShareSheet, public engine::Object {
 public:
     void Share(std::string title, std::string text) override;

@@ -25,12 +25,13 @@ Task<ReviewError> SandboxStoreReview::Launch() {
     if (Settings().Get("launchFails", false)) co_return ReviewError::LaunchFailed;
 
     const Promise<bool> closed;
-    Service<SandboxPresenter>().ShowDialog({.name = "SandboxReview",
-                                            .title = "REVIEW",
-                                            .text = "The store would ask for your review here.\n\n"
-                                                    "This is a stand-in: nothing is sent.",
-                                            .closeCaption = "CLOSE"},
-                                           closed);
+    Service<SandboxPresenter>().ShowDialog(
+        {.name = "SandboxReview",
+         .title = {"REVIEW", "DEĞERLENDİR"},
+         .text = {"The store would ask for your review here.\n\nThis is a stand-in: nothing is sent.",
+                  "Mağaza burada yorumunu isterdi.\n\nBu bir deneme ekranıdır: hiçbir şey gönderilmez."},
+         .closeCaption = {"CLOSE", "KAPAT"}},
+        closed);
     co_await closed;
     co_return ReviewError::None;
 }

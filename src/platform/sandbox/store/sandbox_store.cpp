@@ -3,7 +3,6 @@
 #include <set>
 
 #include "platform/sandbox/sandbox_network.h"
-#include "platform/sandbox/sandbox_presenter.h"
 #include "platform/sandbox/sandbox_settings.h"
 
 namespace quorvex::platform {
@@ -19,6 +18,16 @@ std::chrono::sys_seconds Now() {
 
 SandboxSettings Settings() {
     return SandboxSettings("store");
+}
+
+SandboxDialog PurchaseSheet(const SandboxWords& title, const Product& product) {
+    const auto price = fmt::format("\n{} {:.2f}\n\n", product.isoCurrencyCode, product.localizedPrice);
+    return {.name = "SandboxPurchase",
+            .title = {"STORE", "MAĞAZA"},
+            .text = {title.english + price + "This is a stand-in for the store: no money moves.",
+                     title.turkish + price + "Bu bir deneme mağazasıdır: para çekilmez."},
+            .confirmCaption = {"BUY", "SATIN AL"},
+            .closeCaption = {"CANCEL", "VAZGEÇ"}};
 }
 
 }  // namespace
@@ -50,7 +59,9 @@ void SandboxStore::ListOffers(const std::vector<ProductDefinition>& products) {
     for (const auto& [id, type] : products) {
         const auto listed = prices.at("products").find(id);
         if (listed == prices.at("products").end() || unlisted.contains(id)) continue;
-        offers[id] = {.product = {id, type, prices.at("currency"), listed->at("price")}, .title = listed->at("title")};
+        const std::string title = listed->at("title");
+        offers[id] = {.product = {id, type, prices.at("currency"), listed->at("price")},
+                      .title = {title, listed->value("turkishTitle", title)}};
     }
 }
 
@@ -90,14 +101,7 @@ Task<std::optional<PurchaseFailure>> SandboxStore::TakePayment(std::string produ
 
     const Offer& offer = offers.at(productId);
     const Promise<bool> confirmed;
-    Service<SandboxPresenter>().ShowDialog(
-        {.name = "SandboxPurchase",
-         .title = "STORE",
-         .text = fmt::format("{}\n{} {:.2f}\n\nThis is a stand-in for the store: no money moves.", offer.title,
-                             offer.product.isoCurrencyCode, offer.product.localizedPrice),
-         .confirmCaption = "BUY",
-         .closeCaption = "CANCEL"},
-        confirmed);
+    Service<SandboxPresenter>().ShowDialog(PurchaseSheet(offer.title, offer.product), confirmed);
     if (!co_await confirmed) co_return PurchaseFailure::Cancelled;
 
     co_await SandboxRoundTrip();

@@ -4,6 +4,7 @@
 
 #include "engine/async/task.h"
 #include "platform/sandbox/sandbox_memory.h"
+#include "platform/sandbox/sandbox_presenter.h"
 #include "platform/store/store.h"
 
 namespace quorvex::platform {
@@ -25,7 +26,7 @@ public:
 private:
     struct Offer {
         Product product;
-        std::string title;
+        SandboxWords title;
     };
 
     struct Purchase {

@@ -12,11 +12,19 @@ public:
 
     /// A second start is ignored.
     void Init(platform::BannerPosition position, Formats wanted);
+    bool IsBannerViewVisible() const { return IsBannerAdVisible(); }
+    bool TryShowBannerView() { return TryShowBanner(); }
+    void HideBannerView() { HideBanner(); }
+    void DestroyBannerView() { DestroyBanner(); }
     void ShowRewardedAd(const RewardedAdCallback& callback) override;
 
+    Event<> BannerViewLoaded, BannerViewLoadFailed, BannerViewShown, BannerViewClicked;
     Event<const AdValue&> BannerViewAdPaid, InterstitialAdPaid, RewardedAdPaid;
 
 private:
+    BannerEvents EventsOfBanner() const override {
+        return {BannerViewLoaded, BannerViewLoadFailed, BannerViewShown, BannerViewClicked};
+    }
     std::string BannerAdUnitId() const override { return settings.AdMobBannerAdUnitId(); }
     std::string InterstitialAdUnitId() const override { return settings.AdMobInterstitialAdUnitId(); }
     /// Without the empty and the repeated ones.

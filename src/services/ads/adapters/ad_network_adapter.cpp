@@ -16,8 +16,7 @@ bool AdNetworkAdapter::BeginInit(Formats wanted) {
 
 void AdNetworkAdapter::FinishInit() {
     InitializeBanner();
-    interstitial = MakeInterstitial();
-    if (interstitial) interstitial->Load();
+    InitializeInterstitial();
     rewardedAds = MakeRewardedAds();
     for (const auto& ad : rewardedAds) ad->Load();
     initializationState = InitState::Initialized;
@@ -29,6 +28,11 @@ void AdNetworkAdapter::InitializeBanner() {
     if (!banner) return;
     banner->Load();
     BannerAdInitialized.Raise();
+}
+
+void AdNetworkAdapter::InitializeInterstitial() {
+    interstitial = MakeInterstitial();
+    if (interstitial) interstitial->Load();
 }
 
 bool AdNetworkAdapter::TryShowBanner() {
@@ -47,7 +51,7 @@ bool AdNetworkAdapter::TryShowBanner() {
         return false;
     }
     banner->Show();
-    BannerAdShown.Raise();
+    EventsOfBanner().shown.Raise();
     return true;
 }
 
@@ -70,11 +74,14 @@ bool AdNetworkAdapter::TryShowInterstitial(const InterstitialCallback& onComplet
         LogInfo("ShowInterstitial() --> Not initialized!");
         return false;
     }
-    return HasUnitId("ShowInterstitial", fmt::format("{}InterstitialAdUnitId", names.idPrefix),
-                     InterstitialAdUnitId()) &&
-           interstitial && interstitial->TryShow([onComplete](RewardedAdResult end) {
-               onComplete(end != RewardedAdResult::FailedToDisplay);
-           });
+    if (!HasUnitId("ShowInterstitial", fmt::format("{}InterstitialAdUnitId", names.idPrefix), InterstitialAdUnitId()))
+        return false;
+    if (!interstitial) {
+        InitializeInterstitial();
+        return false;
+    }
+    return interstitial->TryShow(
+        [onComplete](RewardedAdResult end) { onComplete(end != RewardedAdResult::FailedToDisplay); });
 }
 
 bool AdNetworkAdapter::IsRewardedReady() const {
@@ -98,9 +105,9 @@ void AdNetworkAdapter::Receive(const platform::AdReport& report) {
 void AdNetworkAdapter::Announce(const platform::AdReport& report) const {
     if (report.unit.format == AdFormat::Rewarded && report.kind == Kind::Loaded) RewardedAdLoaded.Raise();
     if (report.unit.format != AdFormat::Banner || !banner) return;
-    if (report.kind == Kind::Loaded) BannerAdLoaded.Raise();
-    if (report.kind == Kind::LoadFailed) BannerAdLoadFailed.Raise();
-    if (report.kind == Kind::Clicked) BannerAdClicked.Raise();
+    if (report.kind == Kind::Loaded) EventsOfBanner().loaded.Raise();
+    if (report.kind == Kind::LoadFailed) EventsOfBanner().loadFailed.Raise();
+    if (report.kind == Kind::Clicked) EventsOfBanner().clicked.Raise();
 }
 
 bool AdNetworkAdapter::HasUnitId(std::string_view function, std::string_view idName, const std::string& id) const {

@@ -21,10 +21,6 @@ public:
     InitState InitializationState() const { return initializationState; }
 
     bool IsBannerAdVisible() const { return banner && banner->IsVisible(); }
-    /// Whether the banner was put on the screen.
-    bool TryShowBanner();
-    void HideBanner();
-    void DestroyBanner();
 
     bool IsInterstitialReady() const { return interstitial && interstitial->IsReady(); }
     void ShowInterstitial(const InterstitialCallback& onComplete);
@@ -32,13 +28,16 @@ public:
     bool IsRewardedReady() const;
     virtual void ShowRewardedAd(const RewardedAdCallback& callback) = 0;
 
-    Event<> Initialized, RewardedAdLoaded;
-    Event<> BannerAdInitialized, BannerAdLoaded, BannerAdLoadFailed, BannerAdShown, BannerAdClicked, BannerAdDestroyed;
+    Event<> Initialized, RewardedAdLoaded, BannerAdInitialized, BannerAdDestroyed;
 
 protected:
     /// What its log lines call it, its unit ids and its way to show a banner.
     struct Names {
         std::string_view adapter, idPrefix, tryShowBanner;
+    };
+
+    struct BannerEvents {
+        const Event<>&loaded, &loadFailed, &shown, &clicked;
     };
 
     AdNetworkAdapter(AdManagerSettings adSettings, Names logNames) : settings(std::move(adSettings)), names(logNames) {}
@@ -49,6 +48,13 @@ protected:
     void FinishInit();
     /// Takes the network's reports, on the main thread.
     void Receive(const platform::AdReport& report);
+
+    // Each network offers these, and the banner's events, in its own terms.
+    /// Whether the banner was put on the screen.
+    bool TryShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    virtual BannerEvents EventsOfBanner() const = 0;
 
     virtual std::string BannerAdUnitId() const = 0;
     virtual std::string InterstitialAdUnitId() const = 0;
@@ -72,6 +78,7 @@ protected:
 private:
     bool IsInitialized() const { return initializationState == InitState::Initialized; }
     void InitializeBanner();
+    void InitializeInterstitial();
     bool TryShowInterstitial(const InterstitialCallback& onComplete);
     void Announce(const platform::AdReport& report) const;
 

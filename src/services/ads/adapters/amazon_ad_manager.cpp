@@ -1,5 +1,7 @@
 #include "services/ads/adapters/amazon_ad_manager.h"
 
+#include "services/ads/ad_manager.h"
+
 namespace quorvex::services {
 namespace {
 
@@ -15,14 +17,14 @@ Task<bool> AmazonAdManager::Init(AdNetworkAdapter::Formats formats) {
     while (!bidder.IsInitialized()) co_await Delay(1000ms);
 
     RequestBid({settings.amazonRewardedVideoSlotId, kAdWidth, kVideoHeight},
-               {AdFormat::Rewarded, settings.maxRewardedAdUnitId});
+               {AdFormat::Rewarded, AdManager::RewardedAdUnitIdForAmazon()});
     if (formats.initializeBannerView) {
         RequestBid({settings.amazonBannerSlotId, kAdWidth, kBannerHeight},
-                   {AdFormat::Banner, settings.maxBannerAdUnitId});
+                   {AdFormat::Banner, AdManager::BannerAdUnitIdForAmazon()});
     }
     if (formats.initializeInterstitialAd) {
         RequestBid({settings.amazonVideoInterstitialSlotId, kAdWidth, kVideoHeight},
-                   {AdFormat::Interstitial, settings.maxInterstitialAdUnitId});
+                   {AdFormat::Interstitial, AdManager::InterstitialAdUnitIdForAmazon()});
     }
     if (settings.isAmazonTestModeActive) bidder.EnableTestingAndLogging();
     LogInfo("AmazonAdManager --> the bidder is ready");

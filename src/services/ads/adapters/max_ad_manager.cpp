@@ -34,15 +34,14 @@ std::unique_ptr<FullScreenSlot> MaxAdManager::MakeInterstitial() {
 
 std::vector<std::unique_ptr<FullScreenSlot>> MaxAdManager::MakeRewardedAds() {
     std::vector<std::unique_ptr<FullScreenSlot>> ads;
-    if (const std::string& id = settings.maxRewardedAdUnitId;
-        HasUnitId("InitializeRewardedAds", "MaxRewardedAdUnitId", id)) {
+    if (const std::string id = RewardedAdUnitId(); HasUnitId("InitializeRewardedAds", "MaxRewardedAdUnitId", id)) {
         ads.push_back(std::make_unique<FullScreenSlot>(network, AdSlot::Setup{{AdFormat::Rewarded, id}}));
     }
     return ads;
 }
 
 void MaxAdManager::ShowRewardedAd(const RewardedAdCallback& callback) {
-    if (CanAskForRewardedAd() && HasUnitId("ShowRewardedAd", "MaxRewardedAdUnitId", settings.maxRewardedAdUnitId)) {
+    if (CanAskForRewardedAd() && HasUnitId("ShowRewardedAd", "MaxRewardedAdUnitId", RewardedAdUnitId())) {
         ShowFirstRewardedAd(callback);
     } else {
         callback(RewardedAdResult::NotInitialized);
