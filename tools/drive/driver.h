@@ -34,7 +34,9 @@ public:
 
     /// Makes this driver's game the current application, for code that looks into it. Throws once it has quit.
     Application& Host();
-    /// Whether the game has quit by itself.
+    /// Quits as a player would. The log stays to be read.
+    void Quit() { game.reset(); }
+    /// Whether the game has quit, maybe by itself.
     bool HasQuit() const { return !game; }
 
     void Wait(double seconds);

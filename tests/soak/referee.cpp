@@ -1,0 +1,70 @@
+#include "soak/referee.h"
+
+#include "gameplay/bonus/bonus_level_controller.h"
+#include "gameplay/level/main_level_controller.h"
+#include "menus/popups/common_warning_popup.h"
+#include "menus/popups/pop_up.h"
+#include "menus/popups/pop_up_group.h"
+
+namespace quorvex::soak {
+namespace {
+
+using menus::PopUpGroup;
+
+/// A popup and its background do not come and go in the very same frame.
+constexpr double kLongestFadeSeconds = 3;
+
+}  // namespace
+
+void Referee::Look() {
+    WatchLevel();
+    WatchPopups();
+}
+
+void Referee::Forget() {
+    inPlay = false;
+    popups.clear();
+    disagreeingSince.reset();
+}
+
+void Referee::WatchLevel() {
+    auto* main = gameplay::MainLevelController::Find();
+    const auto* bonus = gameplay::BonusLevelController::Find();
+    const bool isMain = main && main->HasStarted(), isBonus = bonus && bonus->HasStarted();
+    const bool wasInPlay = inPlay;
+    inPlay = isMain ? main->Bus().step != gameplay::TurnStep::Ended : isBonus && bonus->IsInPlay();
+    if (inPlay || !wasInPlay || !(isMain || isBonus)) return;
+
+    const bool won = isMain ? main->Level().levelEndWinState : bonus->Level()->levelEndWinState;
+    ++tally[fmt::format("{} levels {}", isMain ? "main" : "bonus", won ? "won" : "lost")];
+    ++levelsFinished;
+}
+
+void Referee::WatchPopups() {
+    const PopUpGroup* group = PopUpGroup::Find();
+    if (!group) return;
+    if (popups.empty()) {
+        popups = group->GetNode().GetAllInChildren<menus::IPopUp>();
+        for (const auto& popup : popups) tally.try_emplace("opened " + popup->GetNode().name);
+    }
+    const auto open = PopUpGroup::OpenPopups();
+    if (open.size() > lastOpen.size() || (!open.empty() && open.size() == lastOpen.size() && open != lastOpen)) {
+        ++tally["opened " + open.back()];
+    }
+    lastOpen = open;
+
+    const bool on = PopUpGroup::PopUpPageON();
+    const bool shown = std::ranges::any_of(popups, [](const auto& popup) {
+        return popup->GetNode().IsActiveInHierarchy() && popup->GetNode().scale.x > 0;
+    });
+    if (on == shown || (on && group->GetNode().GetInChildren<menus::CommonWarningPopup>()->IsModal())) {
+        return disagreeingSince.reset();
+    }
+    const double now = App().clock.GameTime();
+    if (!disagreeingSince) disagreeingSince = now;
+    if (now - *disagreeingSince > kLongestFadeSeconds) {
+        throw std::runtime_error(fmt::format("PopUpPageON is {}, which the screen does not bear out", on));
+    }
+}
+
+}  // namespace quorvex::soak
