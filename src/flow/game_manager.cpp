@@ -9,6 +9,7 @@
 #include "flow/levels/level_manager.h"
 #include "flow/state/post_level_flags.h"
 #include "flow/state/state_handlers_so.h"
+#include "online/gateway/user_account_metadata.h"
 #include "services/ads/my_ad_manager.h"
 #include "services/analytics/facebook_controller.h"
 
@@ -79,6 +80,10 @@ void GameManager::DebugLeveldata() {
     auto& record = core::PlayerData::EncryptedDataContainerInstance();
     LogLevelData("Main", record.PlayedMainLevelIDs(), LevelLoader::LevelOrder().UnplayedMainLevels().size());
     LogLevelData("Bonus", record.PlayedBonusLevelIDs(), LevelLoader::LevelOrder().UnplayedBonusLevels().size());
+}
+
+online::UserAccountMetadata GameManager::JsonText(std::string_view jsonToRead) {
+    return online::UserAccountMetadata::FromJson(jsonToRead, {});
 }
 
 void GameManager::OnInstanceCreate() {

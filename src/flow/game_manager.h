@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/runtime/singleton_behaviour.h"
 #include "flow/state/state_handler.h"
 #include "flow/test_parameters_so.h"
+
+namespace quorvex::online {
+struct UserAccountMetadata;
+}
 
 namespace quorvex::flow {
 
@@ -26,6 +31,9 @@ public:
     static void DBG();
     /// For designers: logs the played levels, and how many are left.
     static void DebugLeveldata();
+    /// For developers: reads a progress snapshot copied from an account, without applying it. Throws for any other
+    /// text.
+    static online::UserAccountMetadata JsonText(std::string_view jsonToRead);
 
 private:
     void OnInstanceCreate() override;

@@ -12,7 +12,7 @@ protected:
         Start();
         WaitFor("the menu", [&] { return Shows("playButton"); });
         Wait(3);
-        return Shows("DailyGiftController/header/closeButton");
+        return Shows("DailyGiftController/closeButton");
     }
 
     static std::string Day(int day) { return fmt::format("DailyGiftUnit_{}/giftButton", day); }

@@ -37,6 +37,13 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndTheRunGoesOn) {
     EXPECT_EQ(Answers(*this, "wait 0.1\nquit\nwait 1\n"), "{\"ok\":true}\n{\"ok\":true}\n");
 }
 
+TEST_F(DriverTest, APathLeavesOutTheRowsAndFramesOfAWindow) {
+    StartToMenu();
+    Game().Back();
+    WaitForTappable("yesButton");
+    EXPECT_THAT(Game().Find("yesButton")->path, testing::EndsWith("/QuitGamePopup/yesButton"));
+}
+
 TEST_F(DriverTest, ASecondGameOnTheSameFolderIsRefused) {
     Start();
     EXPECT_THROW(drive::Driver{options}, std::runtime_error);

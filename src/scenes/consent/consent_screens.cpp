@@ -29,7 +29,7 @@ Handle<Label> BuildDoNotSellRow(Node& window) {
 CustomGdpr& BuildCustomGdpr(Node& parent) {
     Node& notice = kit::Layer(parent, "CustomGdpr", kit::order::kWaitingOverlay).Hidden();
     kit::Veil(notice);
-    Node& window = kit::Window(notice, "window", "", kit::Violet);
+    Node& window = kit::Window(notice, "", "", kit::Violet);
     const auto description = kit::Paragraph(window, "", "descriptionText");
     description.GetNode().Add<CustomGdprTermsAndPrivacyTMP>();
     const auto consentText = BuildDoNotSellRow(window);

@@ -32,7 +32,7 @@ Node& Group(Node& parent, std::string name);
 /// A group with its own place in the drawing order.
 Piece<Canvas> Layer(Node& parent, std::string name, int sortingOrder);
 /// A group that keeps out of the display's cut-out. Its parent covers the stage.
-Node& SafeArea(Node& parent, std::string name = "safeArea");
+Node& SafeArea(Node& parent, std::string name = {});
 
 /// Dims what lies behind, and keeps touches from it.
 Piece<Image> Veil(Node& parent, std::string name = "veil");

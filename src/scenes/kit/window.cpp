@@ -14,7 +14,7 @@ constexpr float kFooterHeight = 88;
 constexpr float kButtonGap = 16, kWidestButton = 520;
 
 Node& HeaderOf(Node& window) {
-    return *Handle<Node>(window.Find("header"));
+    return *Handle<Node>(window.Find("marquee"))->Parent();
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ Node& Window(Node& layer, std::string name, const Words& title, const Family& ma
     Node& window = frame.Sized({kWindowWidth, 0});
     window.Add<Stack>({.spacing = kGap, .paddingEnd = kFooterHeight, .fit = true});
 
-    Node& header = window.AddChild("header").Sized({kWindowWidth, kHeaderHeight});
+    Node& header = window.AddChild().Sized({kWindowWidth, kHeaderHeight});
     const Plate sign = Marquee(header, "marquee", title, marquee);
     sign.node.At(anchor::kTop, {0, -8});
     sign.label.Named("title");
@@ -53,7 +53,7 @@ Piece<Label> Paragraph(Node& window, const Words& words, std::string name) {
 }
 
 Node& ButtonRow(Node& window, float height) {
-    Node& row = window.AddChild("buttons").Sized({kContentWidth, height});
+    Node& row = window.AddChild().Sized({kContentWidth, height});
     row.Add<WidthSharer>(kButtonGap, kWidestButton);
     row.Add<Stack>({.axis = Axis::Horizontal, .spacing = kButtonGap});
     return row;

@@ -45,7 +45,7 @@ kit::Piece<Label> FollowingText(Node& parent, std::string name, platform::Sandbo
 void BuildDialog(Node& screen, const platform::SandboxDialog& dialog,
                  const platform::SandboxPresenter::Answer& onAnswer) {
     kit::Veil(screen);
-    Node& window = kit::Window(screen, "window", InGameLanguage(dialog.title), kit::Violet);
+    Node& window = kit::Window(screen, "", InGameLanguage(dialog.title), kit::Violet);
     kit::Paragraph(window, InGameLanguage(dialog.text))->style.rich = false;
     kit::Text(window, "standIn", InGameLanguage({"STAND-IN", "DENEME"}), AdCaption().Colored(kit::Grey.bottom));
     Node& row = kit::ButtonRow(window, 160);
