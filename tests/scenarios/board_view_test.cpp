@@ -91,6 +91,10 @@ TEST_F(BoardView, APreviewOfTheWrongLengthLeavesTheBoardEmpty) {
     board->TestArrangeSocketsBasedOnPositionMode("TEA", kEnglish);
     EXPECT_EQ(Shown(), "_______");
     EXPECT_TRUE(Logged("Raw answer Length is not equal to sockets - 52"));
+    board->TestArrangeSocketsBasedOnPositionMode(level);
+    EXPECT_EQ(Shown(), "AT_SEA_");
+    board->DisableAllSockets();
+    EXPECT_EQ(Shown(), "_______");
 }
 
 }  // namespace

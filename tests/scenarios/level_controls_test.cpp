@@ -37,17 +37,33 @@ TEST_F(BottomArea, BackingOutOfAVowelCostsNothingAndBringsTheButtonsBack) {
     EXPECT_EQ(Level().Player().CurrentMoney(), 2500);
 }
 
-TEST_F(BottomArea, TheVowelOfferWaitsForItsAnswerAndAPaidVowelCannotBeBackedOutOf) {
+TEST_F(BottomArea, APaidVowelStaysOwedUntilItIsNamed) {
+    ForceOpponents(gameplay::BotDecision::Pass);
     core::PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(30);
     Tap("buyVowelButton");
     Tap("NotEnoughToBuyVowelPopup/closeButton");
     Tap("buyVowelButton");
-    Wait(60);
     Tap("NotEnoughToBuyVowelPopup/buyButton");
-    WaitForTappable("Key_Pass", 2);
-    EXPECT_TRUE(Level().IsPlayersTurn());
-    EXPECT_TRUE(Bus().BuyingVowelWithGem);
-    EXPECT_FALSE(Shows("Key_Back"));
+    const auto askAgain = [this] {
+        WaitForStep(Step::ChooseAction);
+        EXPECT_THAT(TextOf("vowelButtonText"), testing::EndsWith(" 0"));
+        Tap("buyVowelButton");
+        ASSERT_EQ(Bus().step, Step::ChooseVowel);
+    };
+    Tap("Key_Back");
+    askAgain();
+    Tap("Key_Pass");
+    askAgain();
+    WaitForStep(Step::OpponentMove);
+    Level().Player().SetMoney(3000);
+    askAgain();
+
+    const Letter vowel = Level().HiddenVowelLetters().at(0);
+    TapKey(vowel);
+    WaitForStep(Step::ChooseAction);
+    EXPECT_TRUE(Level().IsRevealed(vowel));
+    EXPECT_EQ(Level().Player().CurrentMoney(), 3000);
+    EXPECT_THAT(TextOf("vowelButtonText"), testing::EndsWith(" 5000"));
 }
 
 TEST_F(BottomArea, ASecondChanceIsTakenBesideTheKeyboardAndOutlastsAPass) {

@@ -1,6 +1,6 @@
+#include "core/player/player_data.h"
 #include "gameplay/wheel/slotwheel_controller.h"
 #include "level_ui/cards/bot_display_panel.h"
-#include "menus/popups/pop_up_group.h"
 #include "scenarios/level_scenario.h"
 
 namespace quorvex::test {
@@ -9,7 +9,6 @@ namespace {
 using gameplay::MainLevelController;
 using gameplay::SlotWheel;
 using gameplay::SlotWheelUnit;
-using menus::PopUpRespond;
 
 class WheelScenario : public LevelScenario {
 protected:
@@ -67,33 +66,34 @@ TEST_F(WheelScenario, ALuckySpinIgnoresForcingAndLeavesOpponentsTheOrdinarySlots
     EXPECT_EQ(results.size(), 1u);
 }
 
-TEST_F(WheelScenario, BankruptcyTakesTheMoneyUnlessASecondChanceOrTheOfferSavesIt) {
-    std::vector<menus::PopUpCloseAction> offers;
-    auto& showOffer = menus::PopUpGroup::ShowBankruptSkipturnPopup();
-    showOffer.Clear();
-    showOffer.Subscribe(Controller(), [&](bool bankrupt, menus::PopUpCloseAction answer) {
-        EXPECT_TRUE(bankrupt);
-        offers.push_back(std::move(answer));
-    });
-    const auto spinAndAnswer = [&](PopUpRespond answer) {
-        Spin(Slot::BANKRUPT);
-        WaitFor("the offer", [&] { return !offers.empty(); });
-        std::exchange(offers, {}).front()(answer);
-        Wait(0.1);
-    };
+TEST_F(WheelScenario, BankruptcyTakesTheMoneyUnlessASecondChanceGemsOrAnAdSaveIt) {
+    core::PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(core::Constants::BANKRUPT_SAVE_GEM_COST());
     Level().Player().SetMoney(900);
+    const auto goBankrupt = [this](std::initializer_list<std::string_view> wayOut) {
+        Spin(Slot::BANKRUPT);
+        // Longer than any clock of a turn.
+        if (!std::empty(wayOut)) Wait(70);
+        for (const std::string_view button : wayOut) Tap(button);
+    };
+    const auto expectSaved = [this] {
+        WaitForTappable("spinButton", 10);
+        EXPECT_FALSE(Logged("NextPlayerEvent"));
+        EXPECT_EQ(TextOf("scoreText"), "900");
+        EXPECT_TRUE(Game().CanTap("burgerMenuButton"));
+        EXPECT_TRUE(Game().CanTap("bannerButton"));
+    };
 
-    Controller().Bus().SecondChanceBoosterUsed = true;
-    Spin(Slot::BANKRUPT);
-    WaitForStep(Step::ChooseAction);
-    EXPECT_TRUE(offers.empty());
+    Tap("secondChButton");
+    goBankrupt({});
+    expectSaved();
+    goBankrupt({"BankruptSkipturnPopup/buyButton"});
+    expectSaved();
+    EXPECT_EQ(State()["gems"], 0);
+    goBankrupt({"BankruptSkipturnPopup/watchAdButton", "SandboxRewardedAd/confirmButton"});
+    expectSaved();
 
-    spinAndAnswer(PopUpRespond::Yes);
-    EXPECT_TRUE(Level().IsPlayersTurn());
-    EXPECT_EQ(Level().Player().CurrentMoney(), 900);
-
-    spinAndAnswer(PopUpRespond::Null);
-    EXPECT_FALSE(Level().IsPlayersTurn());
+    goBankrupt({"BankruptSkipturnPopup/closeButton"});
+    EXPECT_EQ(Level().CurrentSeat(), 1);
     EXPECT_EQ(Level().Player().CurrentMoney(), 0);
 }
 

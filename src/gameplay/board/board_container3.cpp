@@ -5,6 +5,7 @@
 #include "core/localization/letter_case.h"
 #include "flow/content/level_attributes.h"
 #include "flow/feedback/haptics_controller.h"
+#include "flow/levels/level_manager.h"
 
 namespace quorvex::gameplay {
 namespace {
@@ -15,6 +16,10 @@ constexpr float kSecondsBetweenWords = 0.2f, kSecondsBetweenCells = 0.05f;
 constexpr float kEntranceBounce = 1.1f;
 
 }  // namespace
+
+void BoardContainer3::ChangeSocketModes(SocketMode mode) const {
+    for (const auto& cell : LetterSockets()) cell->SetMode(mode);
+}
 
 void BoardContainer3::LayOut(const flow::LevelAttributes& level) {
     Category().SetText(level.Category());
@@ -132,6 +137,22 @@ void BoardContainer3::TestArrangeSocketsBasedOnPositionMode(std::string_view ans
     } else {
         LogError("Raw answer Length is not equal to sockets - {0}", letters.size());
     }
+    Preview(letters);
+}
+
+void BoardContainer3::TestArrangeSocketsBasedOnPositionMode(const flow::LevelAttributes& level) {
+    Preview(level.QuoteLetterArray());
+}
+
+void BoardContainer3::TestNextLevelOnBoard(bool bonus) {
+    const auto showNextOf = [this](const auto& levels) {
+        if (!levels.empty()) TestArrangeSocketsBasedOnPositionMode(levels[testLevelIdx++ % levels.size()]);
+    };
+    auto& catalogue = flow::LevelManager::Instance().LevelOrder();
+    bonus ? showNextOf(catalogue.BonusLevelOrder()) : showNextOf(catalogue.MainLevelOrder());
+}
+
+void BoardContainer3::Preview(std::span<const Letter> letters) {
     Assign(letters, {});
     for (const auto& cell : quoteLetterSockets) cell->OpenWithRequiredLetter();
 }

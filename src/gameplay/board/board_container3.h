@@ -42,6 +42,8 @@ public:
     CategoryTextContoller& Category() const { return *parts.category; }
 
     void EnableDisableBoard(bool on) const { SetActive(on); }
+    void ChangeSocketModes(SocketMode mode) const;
+    void DisableAllSockets() const { ChangeSocketModes(SocketMode::Disabled); }
     void SetHardMode(bool on) const { parts.hardLevelBottomObject->SetActive(on); }
     BoardOutlineEffectMode ShadereEffectMode() const { return parts.outline->Mode(); }
     void SetShadereEffectMode(BoardOutlineEffectMode mode) const { parts.outline->SetMode(mode); }
@@ -59,6 +61,9 @@ public:
 
     /// Shows a layout, one character for each cell, with all of its letters. Any other length gives an empty board.
     void TestArrangeSocketsBasedOnPositionMode(std::string_view answer, core::TarvelLocalizationLanguages culture);
+    void TestArrangeSocketsBasedOnPositionMode(const flow::LevelAttributes& level);
+    /// For designers: each call shows the next of the catalogue's main or bonus levels, round and round.
+    void TestNextLevelOnBoard(bool bonus);
 
 private:
     struct Entrance {
@@ -68,6 +73,7 @@ private:
     using Word = std::vector<Entrance>;
 
     void Assign(std::span<const core::Letter> letters, std::span<const int> wordStarts);
+    void Preview(std::span<const core::Letter> letters);
     Task<> BringIn(std::vector<Word> words);
     Task<> BringInWord(Word word);
     void SweepOver(const LetterSocket2& cell, const LetterSocket2* next, float seconds) const;
@@ -75,6 +81,7 @@ private:
     Setup parts;
     Sockets quoteLetterSockets;
     bool socketsHighlighted = false;
+    std::size_t testLevelIdx = 0;
 };
 
 }  // namespace quorvex::gameplay

@@ -32,8 +32,8 @@ int VowelCharge(const VowelCheckResult& result) {
     return free || result.opener->CurrentMoney() < result.cost ? 0 : result.cost;
 }
 
-int CoinCount(int amount) {
-    if (amount <= 1000) return 1;
+int CoinCount(int amount, int forSmallAmounts) {
+    if (amount <= 1000) return forSmallAmounts;
     if (amount < 3000) return 3;
     if (amount < 7500) return 5;
     return amount < 50000 ? 7 : 10;

@@ -22,6 +22,6 @@ int EarningsPerCell(const VowelCheckResult& result);
 /// What the buyer pays out of the level's money, which is nothing for a vowel that came another way.
 int VowelCharge(const VowelCheckResult& result);
 /// How many coins carry an amount to the score.
-int CoinCount(int amount);
+int CoinCount(int amount, int forSmallAmounts = 1);
 
 }  // namespace quorvex::gameplay::board_rules

@@ -34,12 +34,19 @@ void LetterSocket2::AssignRequiredLetter(Letter letter, bool firstLetterOfTheWor
     requiredLetter = letter;
     startsWord = firstLetterOfTheWord;
     revealed = false;
-    Show(SocketMode::Disabled);
+    DisableSocket();
+}
+
+void LetterSocket2::SetCurrentLetter(Letter letter) {
+    currentLetter = letter;
+    parts.letter->SetActive(letter != Letter::None);
+    parts.letter->style = revealed ? parts.revealedStyle : parts.typedStyle;
+    parts.letter->SetText(core::ToString(letter));
 }
 
 void LetterSocket2::SetFlashMode(bool on) {
     if (on) {
-        Show(SocketMode::FlashMode);
+        SetMode(SocketMode::FlashMode);
     } else if (revealed) {
         OpenWithRequiredLetter();
     } else {
@@ -49,7 +56,8 @@ void LetterSocket2::SetFlashMode(bool on) {
 
 void LetterSocket2::ShowTypedLetter(Letter letter) {
     if (currentLetter == letter) return;
-    Show(SocketMode::LetterOn, letter);
+    SetCurrentLetter(letter);
+    RevealLetter();
     GetNode().scale = Vec2{kTypedScale};
     Settle();
 }
@@ -59,16 +67,20 @@ void LetterSocket2::OpenWithRequiredLetter() {
     Show(SocketMode::LetterOn, requiredLetter);
 }
 
-Task<> LetterSocket2::OpenWithRequiredLetterAnimated(SocketOpening opening) {
-    if (socketMode == SocketMode::LetterOn && !opening.force) {
-        OpenWithRequiredLetter();
-        co_return;
-    }
-    revealed = true;
+Task<> LetterSocket2::ChangeSocketModeWithAnimation(SocketMode mode, SocketOpening opening) {
+    if (socketMode == mode && !opening.force) co_return;
     const int change = ++changes;
-    Shine(opening.particles);
+    if (mode == SocketMode::LetterOn) Shine(opening.particles);
     co_await Swell(opening.bounceScale);
-    if (change == changes) OpenWithRequiredLetter();
+    if (change == changes) SetMode(mode);
+}
+
+Task<> LetterSocket2::OpenWithRequiredLetterAnimated(SocketOpening opening) {
+    revealed = true;
+    currentLetter = requiredLetter;
+    // A letter that was only typed takes the look of an opened one.
+    if (socketMode == SocketMode::LetterOn) RevealLetter();
+    return ChangeSocketModeWithAnimation(SocketMode::LetterOn, opening);
 }
 
 Task<> LetterSocket2::InitSocketWithAnimation(float bounceScale) {
@@ -99,12 +111,9 @@ void LetterSocket2::HighlightForSelection(bool on) {
 void LetterSocket2::Show(SocketMode mode, Letter letter) {
     ++changes;
     socketMode = mode;
-    currentLetter = letter;
+    SetCurrentLetter(letter);
     parts.tile->SetActive(mode != SocketMode::Disabled);
     parts.tile->sprite = mode == SocketMode::LetterOn && revealed ? parts.revealedSprite : parts.enabledSprite;
-    parts.letter->SetActive(letter != Letter::None);
-    parts.letter->style = revealed ? parts.revealedStyle : parts.typedStyle;
-    parts.letter->SetText(core::ToString(letter));
     blinking.Stop();
     if (mode == SocketMode::FlashMode) blinking = StartTask(Blink());
 }

@@ -19,7 +19,7 @@ enum class SocketMode {
 struct SocketOpening {
     float bounceScale = 1.25f;
     bool particles = false;
-    /// Also plays on a cell that shows a letter already.
+    /// Also plays on a cell that is in that mode already.
     bool force = false;
 };
 
@@ -54,12 +54,20 @@ public:
 
     /// Closes the cell, and leaves it unseen until it is given a mode.
     void AssignRequiredLetter(core::Letter letter, bool firstLetterOfTheWord);
-    void EnableSocket() { Show(SocketMode::Empty); }
+    /// Only LetterOn keeps the current letter.
+    void SetMode(SocketMode mode) { Show(mode, mode == SocketMode::LetterOn ? currentLetter : core::Letter::None); }
+    void EnableSocket() { SetMode(SocketMode::Empty); }
+    void DisableSocket() { SetMode(SocketMode::Disabled); }
+    /// Shows the current letter, without opening the cell for good.
+    void RevealLetter() { SetMode(SocketMode::LetterOn); }
+    void SetCurrentLetter(core::Letter letter);
     void SetFlashMode(bool on);
     void ShowTypedLetter(core::Letter letter);
     void OpenWithRequiredLetter();
 
-    /// The cell counts as opened at once, and shows its letter at the top of the bounce, where the task ends.
+    /// The mode changes at the top of the bounce, where the task ends.
+    Task<> ChangeSocketModeWithAnimation(SocketMode mode, SocketOpening opening);
+    /// The cell counts as opened at once, and shows its letter at the top of the bounce.
     Task<> OpenWithRequiredLetterAnimated(SocketOpening opening);
     /// Fades in lit, and settles as a hidden cell.
     Task<> InitSocketWithAnimation(float bounceScale);
@@ -71,7 +79,7 @@ public:
 
 private:
     void OnCreate() override;
-    void Show(SocketMode mode, core::Letter letter = core::Letter::None);
+    void Show(SocketMode mode, core::Letter letter);
     Task<> Blink();
     Tween Swell(float scale);
     void Settle();

@@ -15,16 +15,20 @@ constexpr float kBounceScale = 1.25f, kBounceSeconds = 0.15f, kHoldAfterLossSeco
 void LevelScore::OnCreate() {
     parts.scoreText->SetText("0");
     Bus().UpdateScoreText = WhileAlive(*this, std::bind_front(&LevelScore::UpdateText, this));
+    Bus().AnimateMoney = WhileAlive(*this, [this](int amount, Vec2 spawn, int unitCountDefault, bool calculateCounts) {
+        const int coins = calculateCounts ? board_rules::CoinCount(amount, unitCountDefault) : unitCountDefault;
+        Pay(Level().CurrentContestant(), amount, spawn, std::max(coins, 1));
+    });
 
     MainLevelEvents& events = Events();
     events.MainLevelInitEvent.Subscribe(*this, [this] { UpdateText(false, Level().Player()); });
     events.SpinButtonPressedEvent.Subscribe(*this, [this] { EnableDisableObj(false); });
     events.PlayerSlotWheelResultActionEvent.Subscribe(*this, [this] { EnableDisableObj(true); });
     events.ConsonantLetterRevealedEvent.Subscribe(*this, [this](const CheckResult& result, const LetterSocket2& cell) {
-        Pay(*result.opener, result.singleScore, cell);
+        PayForCell(*result.opener, result.singleScore, cell);
     });
     events.VowelLetterRevealedEvent.Subscribe(*this, [this](const VowelCheckResult& result, const LetterSocket2& cell) {
-        Pay(*result.opener, board_rules::EarningsPerCell(result), cell);
+        PayForCell(*result.opener, board_rules::EarningsPerCell(result), cell);
     });
     events.DisplayVowelCheckResult.Subscribe(*this, &LevelScore::ChargeVowel);
     events.NextRoundEvent.Subscribe(*this, [this](const Contestant& contestant) {
@@ -52,10 +56,14 @@ void LevelScore::BounceHighlightPanel(float transitionDuration, float waitDurati
                  .Append(tween::Scale(GetNode(), 1, transitionDuration).SetEase(Ease::InBack));
 }
 
-void LevelScore::Pay(Contestant& opener, int amount, const LetterSocket2& cell) {
+void LevelScore::PayForCell(Contestant& opener, int amount, const LetterSocket2& cell) {
+    Pay(opener, amount, cell.GetNode().WorldPosition(), board_rules::CoinCount(amount));
+}
+
+void LevelScore::Pay(Contestant& earner, int amount, Vec2 spawnPosition, int coins) {
     if (amount <= 0) return;
-    opener.AddMoney(amount);
-    opener.IsPlayer() ? AnimateMoney(amount, cell.GetNode().WorldPosition()) : UpdateText(true, opener);
+    earner.AddMoney(amount);
+    earner.IsPlayer() ? AnimateMoney(amount, spawnPosition, coins) : UpdateText(true, earner);
 }
 
 void LevelScore::ChargeVowel(const VowelCheckResult& result) {
@@ -65,9 +73,8 @@ void LevelScore::ChargeVowel(const VowelCheckResult& result) {
     UpdateText(true, *result.opener);
 }
 
-void LevelScore::AnimateMoney(int amount, Vec2 spawnPosition) {
+void LevelScore::AnimateMoney(int amount, Vec2 spawnPosition, int coins) {
     const auto landing = [this](int share) { return WhileAlive(*this, [this, share] { Land(share); }); };
-    const int coins = board_rules::CoinCount(amount);
     moneyInTheAir += amount;
     level_ui::CurrencyAnimator::InLevelAnimateMoney(coins, spawnPosition, GetNode().WorldPosition(),
                                                     landing(amount / coins), landing(amount % coins));

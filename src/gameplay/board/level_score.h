@@ -20,9 +20,10 @@ public:
 
 private:
     void OnCreate() override;
-    void Pay(Contestant& opener, int amount, const LetterSocket2& cell);
+    void PayForCell(Contestant& opener, int amount, const LetterSocket2& cell);
+    void Pay(Contestant& earner, int amount, Vec2 spawnPosition, int coins);
     void ChargeVowel(const VowelCheckResult& result);
-    void AnimateMoney(int amount, Vec2 spawnPosition);
+    void AnimateMoney(int amount, Vec2 spawnPosition, int coins);
     void Land(int amount);
 
     Setup parts;

@@ -84,7 +84,7 @@ void MyBoardController_Main::HandleKeyboardButton(core::LetterObj key, KeyboardM
 
 void MyBoardController_Main::HandleLetterKey(Letter letter, KeyboardMode mode) {
     if (mode == KeyboardMode::ConsonantInput) {
-        Publish(ConsonantCheckResult{CheckPlayersLetter(letter)}, Events().DisplayConsonantCheckResult);
+        CheckAndPublishConsonantInBoard(letter);
     } else if (mode == KeyboardMode::VowelInput) {
         BuyVowel(letter);
     } else {
@@ -94,9 +94,8 @@ void MyBoardController_Main::HandleLetterKey(Letter letter, KeyboardMode mode) {
 
 void MyBoardController_Main::BuyVowel(Letter letter) {
     Contestant& buyer = Level().CurrentContestant();
-    VowelCheckResult result{CheckPlayersLetter(letter), buyer.BUY_VOWEL_COST()};
-    result.boughtWithGem = std::exchange(Bus().BuyingVowelWithGem, false);
-    Publish(std::move(result), Events().DisplayVowelCheckResult);
+    Bus().vowelOwed = false;
+    CheckAndPublishPlayerVowelInBoard(letter, buyer.BUY_VOWEL_COST(), std::exchange(Bus().BuyingVowelWithGem, false));
     buyer.IncreaseVowelBoughtCount(1);
 }
 
@@ -106,12 +105,23 @@ void MyBoardController_Main::HandleHammerCell(const LetterSocket2& cell) {
     Board().HiglightWholeSockets(false);
     Bus().ShowBoosterTutorial(BoosterType::Hint, false, {});
 
-    const CheckResult result = CheckPlayersLetter(cell.RequiredQuoteLetter(), cell.Index());
-    if (core::IsConsonantLetter(result.letter)) {
-        Publish(ConsonantCheckResult{result}, Events().DisplayConsonantCheckResult);
+    const Letter letter = cell.RequiredQuoteLetter();
+    if (core::IsConsonantLetter(letter)) {
+        CheckAndPublishConsonantInBoard(letter, cell.Index());
     } else {
-        Publish(VowelCheckResult{result}, Events().DisplayVowelCheckResult);
+        CheckAndPublishPlayerVowelInBoard(letter, 0, false, cell.Index());
     }
+}
+
+void MyBoardController_Main::CheckAndPublishConsonantInBoard(Letter letter, std::optional<int> tapped) {
+    Publish(ConsonantCheckResult{CheckPlayersLetter(letter, tapped)}, Events().DisplayConsonantCheckResult);
+}
+
+void MyBoardController_Main::CheckAndPublishPlayerVowelInBoard(Letter letter, int cost, bool boughtWithGem,
+                                                               std::optional<int> tapped) {
+    VowelCheckResult result{CheckPlayersLetter(letter, tapped), cost};
+    result.boughtWithGem = boughtWithGem;
+    Publish(std::move(result), Events().DisplayVowelCheckResult);
 }
 
 void MyBoardController_Main::OpenWholeQuote(bool won) {

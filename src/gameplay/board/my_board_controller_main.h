@@ -51,7 +51,9 @@ private:
 
     CheckResult Check(Letter letter, int moneyReward, std::optional<int> tapped = {}) const;
     /// The player's letter, for the money of this turn's slot. A tapped cell means the hammer.
-    CheckResult CheckPlayersLetter(Letter letter, std::optional<int> tapped = {}) const;
+    CheckResult CheckPlayersLetter(Letter letter, std::optional<int> tapped) const;
+    void CheckAndPublishConsonantInBoard(Letter letter, std::optional<int> tapped = {});
+    void CheckAndPublishPlayerVowelInBoard(Letter letter, int cost, bool boughtWithGem, std::optional<int> tapped = {});
     void BuyVowel(Letter letter);
     template <typename Result>
     void Publish(Result result, const Event<const Result&>& display);

@@ -137,7 +137,7 @@ void BonusLevelController::HandleFail() const {
     parts.loseStateBgImage->SetActive(true);
     tween::Fade(*parts.loseStateBgImage, 1, kLoseFadeSeconds);
     parts.bgSceneController->FailState();
-    parts.avatar->DarkenEffects();
+    parts.avatar->ChangeBrightnessOfAvatarEffects(0);
     HapticsController::PlayHapticPreset(HapticPreset::HeavyImpact);
 }
 

@@ -54,6 +54,9 @@ struct MainLevelBus {
         [](auto&&...) {};
     std::function<void(bool animate, const Contestant& whose)> UpdateScoreText = [](auto&&...) {};
     std::function<void(BoosterType type, bool on)> EnableDisableBoosterButton = [](auto&&...) {};
+    /// Pays the contestant whose turn it is. With `calculateCounts` a large amount flies as more coins.
+    std::function<void(int amount, Vec2 spawnPosition, int unitCountDefault, bool calculateCounts)> AnimateMoney =
+        [](auto&&...) {};
     /// `lifted` stay above the overlay's veil.
     std::function<void(BoosterType type, bool on, std::vector<Handle<Node>> lifted)> ShowBoosterTutorial =
         [](auto&&...) {};
@@ -63,6 +66,8 @@ struct MainLevelBus {
     Handle<Node> BoardTopPointReference, BottomUIRecttransform;
 
     bool BuyingVowelWithGem = false;
+    /// A vowel was paid for with gems or an ad and is not named yet. It outlasts the turn.
+    bool vowelOwed = false;
     /// Armed, until whoever spends the booster clears it.
     bool SecondChanceBoosterUsed = false, HammerBoosterUsed = false, LuckySpinBoosterUsed = false;
     /// Never cleared.

@@ -11,7 +11,9 @@ namespace quorvex::gameplay {
 class Bot final : public Contestant {
 public:
     Bot(int index, std::string name, Handle<gameplay::Avatar> avatar, BotDifficicultyTierEnum tier)
-        : Contestant(std::move(name), std::move(avatar)), BotIdx(index), BotMoves(TierOverride().value_or(tier)) {}
+        : Contestant(std::move(name), std::move(avatar)),
+          BotIdx(index),
+          BotMoves(gameplay::BotMoves::CreateBotDifficultyFromTier(TierOverride().value_or(tier))) {}
 
     /// A designer's setting: every opponent made while it is set plays at this tier.
     static std::optional<BotDifficicultyTierEnum>& TierOverride() {

@@ -13,15 +13,16 @@ void Tell(fmt::format_string<Args...> format, Args&&... args) {
     core::DebugLogPanel::DebugOutput(fmt::format(format, std::forward<Args>(args)...));
 }
 
-void DebugLogMovementPossibility(int roll, int chance, std::string_view outcome) {
-    Tell(" ==> %{} {} %{} {}", roll, roll < chance ? "<" : ">=", chance, outcome);
+void DebugLogMovementPossibility(int roll, int chance, std::string_view outcome, std::string_view prefix) {
+    Tell(" ==> {0}%{1} {2} %{3} {4}", prefix, roll, roll < chance ? "<" : ">=", chance, outcome);
 }
 
 /// Rolls against a chance in percent, and logs the roll with what came of it.
-bool Roll(Random& dice, int chance, std::string_view ifUnder, std::string_view otherwise) {
+bool Roll(Random& dice, int chance, std::string_view ifUnder, std::string_view otherwise,
+          std::string_view prefix = {}) {
     const int roll = dice.Range(0, 100);
     const bool under = roll < chance;
-    DebugLogMovementPossibility(roll, chance, under ? ifUnder : otherwise);
+    DebugLogMovementPossibility(roll, chance, under ? ifUnder : otherwise, prefix);
     return under;
 }
 
@@ -34,6 +35,11 @@ int DefaultGuessChance(BotDifficicultyTierEnum tier) {
 
 }  // namespace
 
+BotMoves BotMoves::CreateBotDifficultyFromTier(BotDifficicultyTierEnum tier) {
+    using enum BotDifficicultyTierEnum;
+    return BotMoves(tier == Regular || tier == Difficult ? tier : Easy);
+}
+
 BotDecision BotMoves::DecideBotMove(const Bot& bot, const MainLevelLocalData& level, Random& dice) {
     Tell("==> {} bot {} deciding...", NameOf(tier), bot.ContestantName);
     if (WantsVowel(bot, level, dice)) return BotDecision::BuyVowel;
@@ -43,7 +49,11 @@ BotDecision BotMoves::DecideBotMove(const Bot& bot, const MainLevelLocalData& le
         return BotDecision::Guess;
     }
     IncrementSpinCount();
-    Tell("==> spinning for {0}. spincount", botSpinCount);
+    if (tier == BotDifficicultyTierEnum::Difficult) {
+        Tell("==> spinning  for {0}. spincount", botSpinCount);
+    } else {
+        Tell("==> spinning for {0}. spincount", botSpinCount);
+    }
     return BotDecision::Spin;
 }
 
@@ -68,8 +78,8 @@ bool BotMoves::TryFewLettersLeftSituation(const MainLevelLocalData& level, Rando
     const auto guessing = fmt::format("-> Guessing with {0}% correct possibility", row->right);
     if (level.HiddenConsonantLetters().empty()) {
         Tell("only {0} letters left and no other option but guessing {1}", lettersLeft, guessing);
-    } else if (!Roll(dice, row->guess, fmt::format("only {0} letters left {1}", lettersLeft, guessing),
-                     "-> Few letters but did not choose to guess...")) {
+    } else if (!Roll(dice, row->guess, guessing, "-> Few letters but did not choose to guess...",
+                     fmt::format("only {0} letters left ", lettersLeft))) {
         return false;
     }
     forceCorrectGuessPossibility = row->right;
@@ -90,8 +100,10 @@ Letter BotMoves::BuyVowel(MainLevelLocalData& level, Random& dice) {
 }
 
 std::optional<bool> BotMoves::Guess(Random& dice) {
+    const bool noChoice = tier == BotDifficicultyTierEnum::Easy && !forceCorrectGuessPossibility;
+    const char* right = noChoice ? "-> no choice and guessed correct" : "-> guessed correct";
     const int chance = std::exchange(forceCorrectGuessPossibility, {}).value_or(DefaultGuessChance(tier));
-    if (Roll(dice, chance, "-> guessed correct", "-> guessed incorrect")) return true;
+    if (Roll(dice, chance, right, "-> guessed incorrect")) return true;
     if (!dice.Chance(table.passInsteadOfWrongGuess)) return false;
     Tell("-> passed");
     return std::nullopt;

@@ -12,6 +12,8 @@ namespace quorvex::gameplay {
 class BotMoves {
 public:
     explicit BotMoves(BotDifficicultyTierEnum ofTier) : tier(ofTier), table(BotTierTable::Load(ofTier)) {}
+    /// A value that is no tier plays like an easy opponent.
+    static BotMoves CreateBotDifficultyFromTier(BotDifficicultyTierEnum tier);
 
     BotDifficicultyTierEnum Tier() const { return tier; }
 

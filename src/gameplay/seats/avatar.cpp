@@ -44,8 +44,8 @@ void Avatar::EnablePanel(bool on) {
     if (on) Light(kPopSeconds);
 }
 
-void Avatar::DarkenEffects() {
-    darkened = true;
+void Avatar::ChangeBrightnessOfAvatarEffects(float value) {
+    view.frameEffect->settings.rate = value;
     Light(kMoveSeconds);
 }
 
@@ -64,7 +64,7 @@ void Avatar::Light(float seconds) const {
         KillTweens(group);
         tween::Fade(group, on ? 1 : 0, seconds);
     };
-    const bool shining = highlighted && !darkened;
+    const bool shining = highlighted && view.frameEffect->settings.rate > 0;
     fade(*view.namePlate, !highlighted);
     fade(*view.glow, shining);
     shining ? view.frameEffect->Play() : view.frameEffect->Stop();

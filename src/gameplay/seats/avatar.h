@@ -40,8 +40,8 @@ public:
     void PlaceAvatarIntoSocket(Socket socket, bool highlight);
     /// Pops it in at its seat's size, or out.
     void EnablePanel(bool on);
-    /// For the rest of the level.
-    void DarkenEffects();
+    /// The sparks that its frame gives off in a second. At 0 the glow goes out too.
+    void ChangeBrightnessOfAvatarEffects(float value);
 
 private:
     Tween ScaleTo(float scale, float seconds);
@@ -50,7 +50,7 @@ private:
     Setup view;
     Socket currentSocket;
     Tween moveTween, scaleTween;
-    bool highlighted = false, openingMove = true, darkened = false;
+    bool highlighted = false, openingMove = true;
 };
 
 }  // namespace quorvex::gameplay

@@ -7,8 +7,20 @@
 #include "menus/avatar/avatar_system_manager.h"
 
 namespace quorvex::gameplay {
+namespace {
 
 using menus::AvatarSystemManager;
+
+/// Nothing is drawn twice until all of it has been drawn.
+std::string DrawUnused(std::vector<std::string>& unused, const std::vector<std::string>& all) {
+    if (unused.empty()) unused = all;
+    std::swap(App().dice.Pick(unused), unused.back());
+    std::string drawn = std::move(unused.back());
+    unused.pop_back();
+    return drawn;
+}
+
+}  // namespace
 
 void AvatarSocketContoller::OnCreate() {
     MainLevelEvents& hub = Events();
@@ -24,7 +36,7 @@ void AvatarSocketContoller::OnCreate() {
     hub.WinEvent.Subscribe(*this, &AvatarSocketContoller::ShowOnlyThePlayer);
     hub.FailEvent.Subscribe(*this, [this] {
         ShowOnlyThePlayer();
-        for (const auto& contestant : Level().Contestants()) contestant->Avatar->DarkenEffects();
+        for (const auto& contestant : Level().Contestants()) contestant->Avatar->ChangeBrightnessOfAvatarEffects(0);
     });
 }
 
@@ -35,10 +47,9 @@ void AvatarSocketContoller::SeatPlayer() const {
     avatar.SetAvatar(Avatar::Look::OfPlayer(), player.ContestantName);
 }
 
-void AvatarSocketContoller::SeatOpponents() const {
-    Random& dice = App().dice;
+void AvatarSocketContoller::SeatOpponents() {
     auto set = flow::BotAttributeSet::Of(Attributes());
-    const auto tiers = set.GetRandomTiers(Attributes(), flow::LevelLoader::TotalMainLevelsPlayed(), dice);
+    const auto tiers = set.GetRandomTiers(Attributes(), flow::LevelLoader::TotalMainLevelsPlayed(), App().dice);
 
     // An opponent with the player's face would make it hard to tell whose turn it is.
     if (set.avatarSprites.size() > 1) {
@@ -46,16 +57,22 @@ void AvatarSocketContoller::SeatOpponents() const {
             return &FindSprite(picture) == AvatarSystemManager::CurrentAvatarSprite();
         });
     }
-    dice.Shuffle(set.botNames);
-    dice.Shuffle(set.avatarSprites);
 
     for (int index = 0; index < std::ssize(tiers); ++index) {
-        const std::string& name = set.botNames[index % set.botNames.size()];
-        const Sprite& picture = FindSprite(set.avatarSprites[index % set.avatarSprites.size()]);
+        const std::string name = GetAnUnusedBotName(set);
+        const Sprite& picture = GetAnUnusedBotAvatar(set);
         Avatar& avatar = seats.avatarPrefab(GetNode());
         Level().AddBot(std::make_unique<Bot>(index, name, avatar, tiers[index]));
         avatar.SetAvatar(Avatar::Look::Of(&picture, AvatarSystemManager::GetRandomColorType()), name);
     }
+}
+
+std::string AvatarSocketContoller::GetAnUnusedBotName(const flow::BotAttributeSet& set) {
+    return DrawUnused(tempNames, set.botNames);
+}
+
+const Sprite& AvatarSocketContoller::GetAnUnusedBotAvatar(const flow::BotAttributeSet& set) {
+    return FindSprite(DrawUnused(tempAvatars, set.avatarSprites));
 }
 
 std::vector<Handle<Avatar>> AvatarSocketContoller::RearraangeAvatarSocketPairs() {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "gameplay/level/main_level_component.h"
 #include "gameplay/seats/avatar.h"
+
+namespace quorvex::flow {
+struct BotAttributeSet;
+}
 
 namespace quorvex::gameplay {
 
@@ -26,7 +31,9 @@ private:
     void OnCreate() override;
 
     void SeatPlayer() const;
-    void SeatOpponents() const;
+    void SeatOpponents();
+    std::string GetAnUnusedBotName(const flow::BotAttributeSet& set);
+    const Sprite& GetAnUnusedBotAvatar(const flow::BotAttributeSet& set);
     /// The avatars in the order of the sockets.
     static std::vector<Handle<Avatar>> RearraangeAvatarSocketPairs();
     void PlaceAvatarsOnSockets() const;
@@ -34,6 +41,7 @@ private:
     void ShowOnlyThePlayer() const;
 
     Setup seats;
+    std::vector<std::string> tempNames, tempAvatars;
 };
 
 }  // namespace quorvex::gameplay

@@ -82,7 +82,7 @@ Task<> SlotwheelController::LuckySpin(float seconds) {
     co_await Slide(*luckyWheel, Vec2{0}, kExchangeSeconds, Ease::OutBack);
     wheels.slotWheel->SetActive(false);
 
-    const SlotWheelUnit slot = luckyWheel->Table().GetRandom(App().dice);
+    const SlotWheelUnit slot = GetRandomLuckyUnit();
     AudioManager::PlaySpinWheelTurnSound(seconds);
     co_await luckyWheel->TurnTheWheel(slot, seconds);
     co_await Speed::WaitForSecondsAccelerated(kRestSeconds);

@@ -40,6 +40,8 @@ private:
 
     Task<> OrdinarySpin(SlotWheelUnit slot, float seconds);
     Task<> LuckySpin(float seconds);
+    /// By weight alone: nothing forces a lucky spin.
+    SlotWheelUnit GetRandomLuckyUnit() const { return luckyWheel->Table().GetRandom(App().dice); }
     Tween BringIn() const;
     Tween TakeAway() const;
     Tween Slide(const SlotWheel& wheel, Vec2 offset, float seconds, Ease ease) const;

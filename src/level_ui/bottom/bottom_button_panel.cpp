@@ -11,6 +11,7 @@ using core::LocalizationContents;
 using core::LocalizationManager;
 
 constexpr float kExtendSeconds = 0.35f, kPopInSeconds = 0.25f, kPopOutSeconds = 0.15f;
+constexpr float kDescriptionRestSeconds = 2;
 
 }  // namespace
 
@@ -22,6 +23,7 @@ BottomButtonPanel::BottomButtonPanel(Setup setup)
 
 void BottomButtonPanel::OnCreate() {
     Bus().EnableBottomBigGreenButton = std::bind_front(&BottomButtonPanel::EnableBottomBigGreenButton, this);
+    ActivateBottomDescriptionButton(false);
     panel.checkGuessButton->SetInteractable(false);
     panel.checkGuessButton->onClick.Subscribe(*this, &BottomButtonPanel::CheckGuess);
 
@@ -72,6 +74,18 @@ void BottomButtonPanel::SetBottomDescriptionWithResult(const gameplay::CheckResu
         return SetBottomDescriptionText(LocalizationManager::Text(LocalizationContents::RESULT_TEXT, result.letter));
     }
     SetBottomDescriptionText(result.TotalScore() == 0 ? "" : fmt::format("{}<sprite=icon/coin>", result.TotalScore()));
+}
+
+void BottomButtonPanel::SetBottomDescriptionButtonListener(std::function<void()> action, bool deactivateOnClick) {
+    core::TarvelButton& button = *panel.bottomDescriptionButton;
+    button.SetNormalState();
+    button.onClick.Clear();
+    if (action) button.onClick.Subscribe(*this, std::move(action));
+    if (!deactivateOnClick) return;
+    button.onClick.Subscribe(*this, [this] {
+        ActivateBottomDescriptionButton(false);
+        tween::Call(*this, kDescriptionRestSeconds, [this] { ActivateBottomDescriptionButton(true); });
+    });
 }
 
 void BottomButtonPanel::EnableBottomBigGreenButton(bool interactable, const std::string& label,

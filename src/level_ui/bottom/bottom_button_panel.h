@@ -22,6 +22,8 @@ public:
         Handle<SpinButtonsBar> spinButtonsBar;
         Handle<BoosterBar> boosterBar;
         Caption bottomDescriptionText;
+        /// Lies over the description.
+        Handle<core::TarvelButton> bottomDescriptionButton;
         /// The description's colour while the turn is being skipped.
         Color highlightedColor;
         /// Inactive, at its place over the keyboard.
@@ -39,6 +41,9 @@ public:
 
     void SetBottomDescriptionText(std::string_view text) const;
     void SetBottomDescriptionWithResult(const gameplay::CheckResult& result) const;
+    /// Replaces what a tap on the description does. With the flag, the button rests for a moment after each tap.
+    void SetBottomDescriptionButtonListener(std::function<void()> action, bool deactivateOnClick);
+    void ActivateBottomDescriptionButton(bool on) const { panel.bottomDescriptionButton->SetInteractable(on); }
 
 private:
     void OnCreate() override;

@@ -51,9 +51,11 @@ void BottomLevelUI::StartRound(const gameplay::Contestant& contestant) {
     area.botDisplayPanel->NextRoundEvent();
     area.playerDisplayPanel->EnablePlayerDisplayPanel(false);
     area.myKeyboardController->EnableKeyboard(false);
+    area.bottomButtonPanel->ActivateBottomDescriptionButton(false);
     EnablePanel(true);
     area.bottomButtonPanel->ExtendPanel(contestant.IsPlayer());
     if (contestant.IsPlayer()) {
+        area.bottomButtonPanel->SetBottomDescriptionButtonListener({}, false);
         area.botDisplayPanel->EnableBotDisplayPanel(false);
         area.bottomDisplayPanel->SetMiddleDisplayMessageText({});
         SetBottomDisplayBasedOnCurrentOpenedLetters();
@@ -92,6 +94,7 @@ void BottomLevelUI::AskForGuess() const {
 }
 
 void BottomLevelUI::SellVowel(const gameplay::Contestant& buyer) {
+    if (Bus().vowelOwed) return SettleVowelOffer(true);
     const auto offer = VowelOffer::For(buyer);
     if (!offer) return AskForVowel(Texts::Text(Key::BUY_VOWEL_INSTRUCTION, buyer.BUY_VOWEL_COST()));
     const auto& popup = menus::PopUpGroup::ShowNotEnoughToBuyVowelPopup();
@@ -107,7 +110,7 @@ void BottomLevelUI::SettleVowelOffer(bool accepted) const {
         Bus().step = TurnStep::ChooseAction;
         return;
     }
-    Bus().BuyingVowelWithGem = true;
+    Bus().BuyingVowelWithGem = Bus().vowelOwed = true;
     AskForVowel(Texts::Text(Key::BOUGHT_VOWEL_INFO));
 }
 

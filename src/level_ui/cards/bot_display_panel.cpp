@@ -40,7 +40,7 @@ void BotDisplayPanel::NextRoundEvent() {
         card->SetActive(false);
     }
     objsInTheBotDisplayPanelQueue.clear();
-    panel.botActionDescriptionText->SetText("");
+    SetBotActionDescriptionText({});
 }
 
 void BotDisplayPanel::EnableBotSpinWheel() {
@@ -74,7 +74,7 @@ void BotDisplayPanel::EnableBotGuessedIncorrect() {
 }
 
 void BotDisplayPanel::ShowCard(Node& card, std::string_view description) {
-    panel.botActionDescriptionText->SetText(description);
+    SetBotActionDescriptionText(description);
     slider.Show(true);
     if (card.IsActive()) return;
 

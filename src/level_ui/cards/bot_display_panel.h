@@ -29,6 +29,7 @@ public:
     void EnableBotDisplayPanel(bool on) { slider.Show(on); }
     void DisableBotDisplayPanel() { slider.Show(false); }
     void NextRoundEvent();
+    void SetBotActionDescriptionText(std::string_view text) const { panel.botActionDescriptionText->SetText(text); }
 
     void EnableBotSpinWheel();
     void ShowBotSlotWheelResult(const gameplay::SlotWheelUnit& slot);

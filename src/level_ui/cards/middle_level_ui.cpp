@@ -20,9 +20,10 @@ void MiddleLevelUI::EnableDisableTapToSkipText(bool on) const {
 
 void MiddleLevelUI::DisplayReward(const gameplay::SlotWheelUnit& slot) {
     EnableDisableTapToSkipText(false);
-    if (slot.type == gameplay::SlotWheelUnitType::NONE) return;
     SpinWheelDisplayPanel& card = *area.spinWheelDisplayPanel;
-    StartRoutine(slot.IsMoney() ? card.DisplayReward(slot) : card.DisplayPenalty(slot));
+    if (slot.IsMoney()) StartRoutine(card.DisplayReward(slot));
+    if (slot.type == gameplay::SlotWheelUnitType::SKIP_TURN) StartRoutine(card.DisplaySkip(slot));
+    if (slot.type == gameplay::SlotWheelUnitType::BANKRUPT) StartRoutine(card.DisplayBankrupt(slot));
 }
 
 void MiddleLevelUI::ShowSpeed(float speed) const {

@@ -7,6 +7,10 @@ namespace {
 
 constexpr float kMoveSeconds = 0.25f, kWrongGuessSeconds = 2;
 
+void Pop(Node& window, bool on) {
+    on ? PopIn(window, kMoveSeconds) : PopOut(window, kMoveSeconds);
+}
+
 }  // namespace
 
 PlayerDisplayPanel::PlayerDisplayPanel(Setup parts)
@@ -24,14 +28,22 @@ void PlayerDisplayPanel::EnablePlayerDisplayPanel(bool on) {
 void PlayerDisplayPanel::ShowPlayerLetterCheckResults(const gameplay::CheckResult& result) {
     EnablePlayerDisplayPanel(true);
     panel.letterCard.SetTexts(result);
-    PopIn(panel.letterCard.GetNode(), kMoveSeconds);
-    PopOut(*panel.guessCheckResultDisplayImage, kMoveSeconds);
+    EnableLetterWindow(true);
+    EnableIncorrectGuessWindow(false);
+}
+
+void PlayerDisplayPanel::EnableLetterWindow(bool on) const {
+    Pop(panel.letterCard.GetNode(), on);
+}
+
+void PlayerDisplayPanel::EnableIncorrectGuessWindow(bool on) const {
+    Pop(*panel.guessCheckResultDisplayImage, on);
 }
 
 void PlayerDisplayPanel::IncorrectGuessAnim(std::function<void()> then) {
     EnablePlayerDisplayPanel(true);
-    PopOut(panel.letterCard.GetNode(), kMoveSeconds);
-    PopIn(*panel.guessCheckResultDisplayImage, kMoveSeconds);
+    EnableLetterWindow(false);
+    EnableIncorrectGuessWindow(true);
     if (then) tween::Call(*this, kWrongGuessSeconds, std::move(then));
 }
 

@@ -22,6 +22,8 @@ public:
 
     void EnablePlayerDisplayPanel(bool on);
     void ShowPlayerLetterCheckResults(const gameplay::CheckResult& result);
+    void EnableLetterWindow(bool on) const;
+    void EnableIncorrectGuessWindow(bool on) const;
     /// Calls `then` once the player has had time to read it.
     void IncorrectGuessAnim(std::function<void()> then = {});
 

@@ -41,12 +41,12 @@ Task<> SpinWheelDisplayPanel::DisplayReward(SlotWheelUnit slot) {
     HideCard();
 }
 
-Task<> SpinWheelDisplayPanel::DisplayPenalty(SlotWheelUnit slot) {
+Task<> SpinWheelDisplayPanel::DisplayPenalty(SlotWheelUnit slot, bool bankrupt) {
     AudioManager::PlayWheelFailSound();
     flow::HapticsController::PlayHapticPreset(flow::HapticPreset::Failure);
     ShowCard(slot);
     co_await TweenAccelerateManager::WaitForSecondsAccelerated(kCardSeconds);
-    if (SpendSecondChance() || co_await OfferToSave(slot.type == gameplay::SlotWheelUnitType::BANKRUPT)) {
+    if (SpendSecondChance() || co_await OfferToSave(bankrupt)) {
         Events().NextRoundEvent.Raise(Level().CurrentContestant());
     } else {
         Events().PlayerSlotWheelResultActionEvent.Raise(slot);

@@ -17,10 +17,11 @@ public:
     explicit SpinWheelDisplayPanel(Setup parts) : card(std::move(parts)) {}
 
     Task<> DisplayReward(gameplay::SlotWheelUnit slot);
-    /// SKIP TURN or BANKRUPT.
-    Task<> DisplayPenalty(gameplay::SlotWheelUnit slot);
+    Task<> DisplaySkip(gameplay::SlotWheelUnit slot) { return DisplayPenalty(std::move(slot), false); }
+    Task<> DisplayBankrupt(gameplay::SlotWheelUnit slot) { return DisplayPenalty(std::move(slot), true); }
 
 private:
+    Task<> DisplayPenalty(gameplay::SlotWheelUnit slot, bool bankrupt);
     Tween ShowCard(const gameplay::SlotWheelUnit& slot) const;
     void HideCard();
     static bool SpendSecondChance();

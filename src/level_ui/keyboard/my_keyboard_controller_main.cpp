@@ -30,8 +30,7 @@ void MyKeyboardController_Main::SetKeyboardMode(KeyboardMode mode, std::string_v
 void MyKeyboardController_Main::FitKey(KeyboardMode mode, KeyboardButtonController& key) {
     // The letters that are given at the start are spent without an event.
     if (key.IsLetter() && Level().IsSelected(key.LetterObject().letter)) key.Lock();
-    // Going back would throw away a vowel that is paid for already.
-    key.FitMode(mode, !Bus().BuyingVowelWithGem);
+    key.FitMode(mode, true);
 }
 
 void MyKeyboardController_Main::Press(KeyboardButtonController& key) {

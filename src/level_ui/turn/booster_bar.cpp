@@ -82,7 +82,7 @@ void BoosterBar::OfferForSale(Booster& booster) {
 void BoosterBar::Arm(BoosterType type) {
     using namespace gameplay::MainLevelBoosterEffects;
     BoosterCard& card = CardOf(type);
-    const auto highlight = [&card] { card.Highlight(true); };
+    const auto highlight = [this, type] { HighlightButton(type, true); };
     switch (type) {
         case BoosterType::Hint:
             Bus().ShowBoosterTutorial(type, true, {card.GetNode()});
@@ -97,12 +97,16 @@ void BoosterBar::Arm(BoosterType type) {
 }
 
 void BoosterBar::StartRound(const gameplay::Contestant& contestant) {
-    for (const BoosterType type : Booster::kTypes) {
-        CardOf(type).Highlight(IsArmed(type));
-        if (!CardOf(type).IsHighlighted()) EnableDisableBoosterButton(type, true);
-    }
+    for (const BoosterType type : Booster::kTypes) HighlightButton(type, IsArmed(type));
+    EnableDisableBoosterButtons(true);
     if (Bus().NoMoreConsonants) RetireLuckySpin();
     if (contestant.IsPlayer()) MoveBesideKeyboard(false);
+}
+
+void BoosterBar::EnableDisableBoosterButtons(bool on) const {
+    for (const BoosterType type : Booster::kTypes) {
+        if (!CardOf(type).IsHighlighted()) EnableDisableBoosterButton(type, on);
+    }
 }
 
 void BoosterBar::EndSpin(const gameplay::SlotWheelUnit& slot) {
@@ -111,7 +115,7 @@ void BoosterBar::EndSpin(const gameplay::SlotWheelUnit& slot) {
 }
 
 void BoosterBar::RetireLuckySpin() const {
-    bar.luckySpinButton->Highlight(false);
+    HighlightButton(BoosterType::FreeGuess, false);
     EnableDisableBoosterButton(BoosterType::FreeGuess, false);
 }
 

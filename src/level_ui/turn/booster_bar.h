@@ -41,6 +41,9 @@ private:
     void RetireLuckySpin() const;
     void MoveBesideKeyboard(bool beside) const;
     void EnableDisableBoosterButton(BoosterType type, bool on) const { CardOf(type).Button().SetInteractable(on); }
+    /// An armed booster's button stays as it is.
+    void EnableDisableBoosterButtons(bool on) const;
+    void HighlightButton(BoosterType type, bool on) const { CardOf(type).Highlight(on); }
     BoosterCard& CardOf(BoosterType type) const;
     static bool IsArmed(BoosterType type);
 

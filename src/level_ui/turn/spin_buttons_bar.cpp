@@ -27,7 +27,7 @@ void SpinButtonsBar::OnCreate() {
     ShowVowelPrice(core::Constants::BUY_VOWEL_COST());
 
     Events().NextRoundEvent.Subscribe(*this, [this](const gameplay::Contestant& contestant) {
-        ShowVowelPrice(contestant.BUY_VOWEL_COST());
+        ShowVowelPrice(contestant.IsPlayer() && Bus().vowelOwed ? 0 : contestant.BUY_VOWEL_COST());
         DressSpinButton();
     });
     Events().LuckySpinBoosterUsedEvent.Subscribe(*this, &SpinButtonsBar::DressSpinButton);

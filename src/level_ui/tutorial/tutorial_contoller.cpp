@@ -40,11 +40,15 @@ void TutorialContoller::Begin() {
 }
 
 std::vector<Handle<Button>> TutorialContoller::FindTutorialButtons() const {
+    const auto& keys = parts.keyboardManager->KeyboardButtons();
     std::vector<Handle<Button>> buttons;
     for (const core::Letter letter : core::LocalizationManager::CurrentTutorialLetterSet()) {
-        for (const auto& key : parts.keyboardManager->KeyboardButtons()) {
-            if (key->LetterObject().letter == letter) buttons.emplace_back(key->Button());
+        const auto key = std::ranges::find(keys, letter, [](const auto& each) { return each->LetterObject().letter; });
+        if (key == keys.end()) {
+            LogError("Tutorial buttons are not enough!");
+            return {};
         }
+        buttons.emplace_back((*key)->Button());
     }
     return buttons;
 }

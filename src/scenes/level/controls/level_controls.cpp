@@ -62,6 +62,9 @@ void BuildBottomArea(LevelScene& scene) {
         .spinButtonsBar = spinBar,
         .boosterBar = boosterBar,
         .bottomDescriptionText = description,
+        .bottomDescriptionButton = description.ground->AddChild("bottomDescriptionButton")
+                                       .Stretch()
+                                       .Add<core::TarvelButton>({.colorAnim = false}),
         .highlightedColor = kit::kGold,
         .checkGuessButton = green.At(anchor::kBottom, {0, kKeyboardPromptY}),
         .checkGuessButtonText = kit::LabelOf(green),

@@ -1,13 +1,9 @@
 #include "scenes/level/controls/level_end_card.h"
 
-#include "core/localization/localization_manager.h"
 #include "scenes/kit/kit.h"
 
 namespace quorvex::scenes {
 namespace {
-
-/// The titles are lettering rather than running text: each is chosen to fill the card.
-constexpr core::PerLanguage<std::string_view> kWinTitle{"YOU WON!", "KAZANDIN!"}, kLoseTitle{"YOU LOST", "KAYBETTİN"};
 
 constexpr Vec2 kCardSize{1008, 440}, kTitleSize{860, 220};
 constexpr float kRatingY = 92, kStoryBottom = 166;
@@ -26,7 +22,7 @@ ParticleSystem& TitleSparks(Node& titles) {
 }  // namespace
 
 kit::Piece<Label> BuildOutcomeTitle(Node& parent, std::string name, bool won) {
-    const std::string text((won ? kWinTitle : kLoseTitle)[core::LocalizationManager::CurrentLanguage()]);
+    const auto text = won ? LocalizationContents::YOU_WON : LocalizationContents::YOU_LOST;
     const kit::Style style = won ? kit::Gilded(136) : kit::Outlined(136, kit::Coral).Colored(kit::kCoral);
     return kit::Text(parent, std::move(name), text, style).Sized(kTitleSize);
 }

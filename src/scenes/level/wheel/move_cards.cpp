@@ -51,8 +51,8 @@ level_ui::LetterCard LetterCard(Node& row) {
 }
 
 Node& WrongGuessWindow(Node& panel) {
-    Node& window = MoveCard(panel, "guessCheckResultDisplayImage", "level/move_card_miss").Sized({820, 240});
-    kit::Text(window, "text", LocalizationContents::INCORRECT_GUESS, kit::Outlined(64, kit::Coral).Wrapped())
+    Node& window = MoveCard(panel, "guessCheckResultDisplayImage", "level/move_card_miss").Sized({940, 220});
+    kit::Text(window, "text", LocalizationContents::INCORRECT_GUESS, kit::Outlined(64, kit::Coral))
         .Stretch({40, 40, 40, 20});
     return window;
 }
