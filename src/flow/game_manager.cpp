@@ -116,10 +116,9 @@ void GameManager::OnGameStateEnter(GameStates fromState, GameStates toState, con
     LogWarning("MainMenuPages - gameState change completed:{}--{}", NameOf(toState), info->ToString());
 }
 
-// The reward comes after the popups, but does not depend on the player sitting through them.
 void GameManager::StopFlagPipeline() {
     flagPipeline.Stop();
-    if (const auto info = std::exchange(flagPipelineInfo, nullptr)) info->GiveLevelEndRewards(false);
+    if (const auto info = std::exchange(flagPipelineInfo, nullptr)) SettleUnfinishedFlags(*info);
 }
 
 }  // namespace quorvex::flow

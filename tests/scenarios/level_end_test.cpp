@@ -152,6 +152,38 @@ TEST_F(LevelEnd, ClosingTheGameAtThePrizeWindowKeepsTheLevelsMoneyAndThePrize) {
     EXPECT_EQ(Now(), (Standing{.money = 1500, .gems = 110, .streak = 3}));
 }
 
+TEST_F(LevelEnd, ClosingTheGameJustBeforeThePrizeWindowKeepsThePrize) {
+    Begin(1, {.streak = 2}, 2);
+    WinWith(500);
+    WaitFor("the streak to rise", [this] { return Now().streak == 3; });
+    ASSERT_EQ(State()["popups"], Json::array());
+    StartToMenu();
+    EXPECT_EQ(Now().gems, 110);
+}
+
+TEST_F(LevelEnd, AQuickPlayLosesNoMoneyAndLeavesTheRatingForTheNextVisitToTheMenu) {
+    Begin(32, {.streak = 4});
+    WinWith(0);
+    Tap(kContinue);
+    Tap("BonusLevelOfferPopup/playButton");
+    WaitForState("BonusLevel");
+    Wait(3);
+    gameplay::BonusLevelController::CompleteLevel();
+    Wait(3);
+    Game().Back();
+    WaitForState("MainMenu");
+    Game().Tap("playButton");
+    ASSERT_EQ(Now().money, 500) << "not paid yet";
+    Wait(2);
+    ASSERT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(Now(), (Standing{.money = 500 + 2625, .gems = 110, .streak = 5}));
+
+    Game().Back();
+    Tap("QuitLevelPopup/quitButtonLife");
+    Tap("QuitLevelPopup/quitButtonStreak");
+    WaitForTappable("RateUsPopup/closeButton");
+}
+
 TEST_F(LevelEnd, TheBonusOfferFollowsThePrizeAndTheLevelIsPaidOnceEitherWay) {
     for (const bool accept : {true, false}) {
         Begin(accept ? 2 : 5, {.streak = 2}, 2);
@@ -218,6 +250,30 @@ TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindThe
     WaitForTappable("playButton");
     EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
     StartLevel();
+}
+
+TEST_F(LevelEnd, ClosingTheGameRightAfterQuittingALevelDoesNotSaveTheStreak) {
+    Begin(1, {.streak = 25});
+    Game().Back();
+    Tap("QuitLevelPopup/quitButtonLife");
+    WaitForTappable("QuitLevelPopup/quitButtonStreak");
+    Game().Tap("QuitLevelPopup/quitButtonStreak");
+    WaitForState("MainMenu");
+    ASSERT_EQ(Now().streak, 25) << "not lowered yet";
+    StartToMenu();
+    EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
+}
+
+TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {
+    Begin(30, {});
+    Level().Player().SetMoney(500);
+    Game().Back();
+    gameplay::MainLevelController::CompleteLevel();
+    Wait(20);
+    Tap("QuitLevelPopup/quitButtonLife");
+    ContinueToNextLevel();
+    EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
+    EXPECT_EQ(Reported("c_complete_level").size(), 1);
 }
 
 TEST_F(LevelEnd, TheMenuShowsItsPopupsOneAtATimeAndAsksForARatingOnce) {

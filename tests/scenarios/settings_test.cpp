@@ -86,6 +86,23 @@ TEST_F(Settings, ASocialLinkPaysOnceAndFallsBackToTheWebOnlyWhenNoAppTookOver) {
     EXPECT_TRUE(Logged("?subject=Quorvex%20support&body=Tell%20us"));
 }
 
+TEST_F(Settings, TheLegalPagesOpenAndSharingPaysOnTheWayBack) {
+    StartToMenu();
+    OpenSettings();
+    const int gems = State()["gems"];
+    Tap("privacyPolicyButton");
+    EXPECT_TRUE(Logged("example/privacy"));
+    Tap("termsOfUseButton");
+    EXPECT_TRUE(Logged("example/terms"));
+
+    Tap("shareButton");
+    EXPECT_TRUE(Logged("QUORVEX: Check this game out! \n https://"));
+    EXPECT_EQ(State()["gems"], gems);
+    Tap("SandboxShare/closeButton");
+    Wait(2);
+    EXPECT_EQ(State()["gems"], gems + 25);
+}
+
 TEST_F(Settings, TheBurgerMenuStaysForItsSwitchesAndLeavesTheBackKeyInOrder) {
     StartInLevel();
     OpenBurgerMenu();

@@ -1,3 +1,4 @@
+#include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/streak/in_game_streak_bar_controller.h"
@@ -55,6 +56,9 @@ TEST_F(StreakBarsTest, TheMenuBarClimbsScrollsAndFindsItsWayBack) {
     StandOn(4);
     EXPECT_FALSE(Shows("moneyMultiplierFlagObj/moneyMultiplierText"));
     EXPECT_EQ(Labels("rewardAmountText/label").at(0), "15m");
+    core::LocalizationManager::SetCurrentLanguage(core::TarvelLocalizationLanguages::Turkish);
+    EXPECT_EQ(Labels("rewardAmountText/label").at(0), "15dk");
+    core::LocalizationManager::SetCurrentLanguage(core::TarvelLocalizationLanguages::English);
     const auto answer = Increase();
     Wait(2);
     EXPECT_EQ(answer.Peek(), PopUpRespond::Yes);
@@ -139,7 +143,7 @@ TEST_F(StreakBarsTest, ThePrizeWindowDoublesOnlyForItsOwnAd) {
     const int gems = State()["gems"];
     OpenPrizeWindow(10);
     WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
-    EXPECT_EQ(Labels("prizeText"), (Texts{"30", "+10% Bonus", "30"}));
+    EXPECT_EQ(Labels("prizeText"), (Texts{"30", "+10% Bonus", "PROFILE"}));
     Tap("StreakSystemPrizeWindowPopup/claimButton");
     Tap("SandboxRewardedAd/confirmButton");
     WaitFor("the window to close", [this] { return State()["popups"].empty(); });

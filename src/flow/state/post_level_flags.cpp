@@ -30,6 +30,11 @@ bool IsLeagueDue(const StateTransitionInfo& info) {
            !MyNakamaManager::IsLeaderBoardActive();
 }
 
+/// Play does not wait for the last prompts. One that a quick player has outrun comes at the next visit to the menu.
+bool IsStillInMenu() {
+    return GameManager::CurrentState() == GameStates::MainMenu;
+}
+
 void LoadNextLevelAhead() {
     if (MainPage::AutoLoadLevel()) MainPage::LoadLastUnlockedMainLevel();
 }
@@ -53,7 +58,7 @@ Task<> StartLeague(TransitionInfoPtr info) {
 }
 
 Task<> AskForRating() {
-    if (App().preferences.HasKey(kRateUsShowedKey)) co_return;
+    if (!IsStillInMenu() || App().preferences.HasKey(kRateUsShowedKey)) co_return;
     PopUpGroup::ShowRateusPopup().Raise();
     co_await WaitWhile(PopUpGroup::PopUpPageON);
     App().preferences.SetInt(kRateUsShowedKey, 1);
@@ -85,7 +90,7 @@ void PrepareFlags(GameStates fromState, StateTransitionInfo& info) {
 Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info) {
     co_await WaitForSeconds(kSettleSeconds);
     if (info->loadNewLevel && !info->popUpBonusLevelOffer.flagON) LoadNextLevelAhead();
-    if (MyNotificationManager::IsItTimeToAskForNotificationConnset()) {
+    if (IsStillInMenu() && MyNotificationManager::IsItTimeToAskForNotificationConnset()) {
         MyNotificationManager::RequestPermissionAndScheduleNotifications();
     }
 
@@ -98,6 +103,13 @@ Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info) {
 
     info->GiveLevelEndRewards(true);
     if (IsLevel(fromState)) online::NakamaManager::CompareUserAccountMetadata();
+}
+
+void SettleUnfinishedFlags(StateTransitionInfo& info) {
+    if (info.decreaseStreak.flagON && info.IdxRank() <= info.decreaseStreak.Idx) {
+        menus::StreakSystemController::DecreaseStreakPoint().Raise(false);
+    }
+    info.GiveLevelEndRewards(false);
 }
 
 Task<bool> AskForBonusLevel() {

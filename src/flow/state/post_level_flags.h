@@ -13,6 +13,9 @@ void PrepareFlags(GameStates fromState, StateTransitionInfo& info);
 /// Gives each flag that is on its turn, one popup at a time, and then pays the level's reward.
 Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info);
 
+/// For flags that were cut short: what the level earned or cost does not depend on the player sitting through them.
+void SettleUnfinishedFlags(StateTransitionInfo& info);
+
 /// Offers a bonus level as soon as no other popup is open. True when the player has paid for it.
 Task<bool> AskForBonusLevel();
 

@@ -1,5 +1,6 @@
 #include "level_ui/cards/spin_wheel_display_panel.h"
 
+#include "engine/tween/back_ease.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
 #include "gameplay/level/tween_accelerate_manager.h"
@@ -17,8 +18,7 @@ constexpr float kPopSeconds = 0.35f, kCardSeconds = 1;
 /// Out-back with a far livelier overshoot than the engine's.
 float Spring(float t) {
     constexpr float kOvershoot = 3;
-    const float left = t - 1;
-    return 1 + left * left * ((kOvershoot + 1) * left + kOvershoot);
+    return EaseOutBack(t, kOvershoot);
 }
 
 /// Whether the player paid to keep the turn.

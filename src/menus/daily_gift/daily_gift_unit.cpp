@@ -1,5 +1,6 @@
 #include "menus/daily_gift/daily_gift_unit.h"
 
+#include "engine/tween/back_ease.h"
 #include "level_ui/hud/currency_animator.h"
 #include "menus/daily_gift/daily_gift_schedule.h"
 
@@ -9,14 +10,7 @@ namespace {
 using level_ui::CurrencyAnimator;
 
 constexpr int kGemsInUnit = 15, kMoneyInUnit = 250;
-constexpr float kTodayScale = 1.25f, kGrowSeconds = 0.25f;
-
-/// Ease::OutBack, with a livelier overshoot.
-float SpringOut(float t) {
-    constexpr float kOvershoot = 2;
-    const float left = t - 1;
-    return 1 + left * left * ((kOvershoot + 1) * left + kOvershoot);
-}
+constexpr float kTodayScale = 1.25f, kGrowSeconds = 0.25f, kOvershoot = 2;
 
 }  // namespace
 
@@ -34,7 +28,9 @@ void DailyGiftUnit::ActivateUnit() {
     parts.glowObject->SetActive(true);
     parts.giftButton->SetInteractable(true);
     GetNode().BringToFront();
-    const auto grow = [this](float t) { GetNode().scale = Vec2{std::lerp(1.f, kTodayScale, SpringOut(t))}; };
+    const auto grow = [this](float t) {
+        GetNode().scale = Vec2{std::lerp(1.f, kTodayScale, EaseOutBack(t, kOvershoot))};
+    };
     tween::Value(GetNode(), 0, 1, kGrowSeconds, grow).SetEase(Ease::Linear);
 }
 

@@ -10,13 +10,9 @@ void MainMenuLogo::OnEnable() {
     }
 }
 
-Task<> MainMenuLogo::Flare(Handle<ParticleSystem> lamp, float delay) {
+Task<> MainMenuLogo::Flare(Handle<MainMenuLogoLamp> lamp, float delay) {
     co_await WaitForSeconds(delay);
-    while (true) {
-        lamp->GetNode().position = App().effectDice.Pick(parts.lampPoints);
-        lamp->Play();
-        co_await WaitForSeconds(lamp->settings.lifetime.max);
-    }
+    while (true) co_await WaitForSeconds(lamp->FlareAt(App().effectDice.Pick(parts.lampPoints)));
 }
 
 }  // namespace quorvex::menus

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/engine.h"
+#include "menus/home/main_menu_logo_lamp.h"
 
 namespace quorvex::menus {
 
@@ -11,7 +11,7 @@ class MainMenuLogo final : public Component {
 public:
     struct Setup {
         /// Each plays once at a lamp, and then moves on to another.
-        std::vector<Handle<ParticleSystem>> lamps;
+        std::vector<Handle<MainMenuLogoLamp>> lamps;
         std::vector<Vec2> lampPoints;
     };
 
@@ -19,7 +19,7 @@ public:
 
 private:
     void OnEnable() override;
-    Task<> Flare(Handle<ParticleSystem> lamp, float delay);
+    Task<> Flare(Handle<MainMenuLogoLamp> lamp, float delay);
 
     Setup parts;
 };

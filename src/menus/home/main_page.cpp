@@ -85,7 +85,7 @@ void MainPage::OpenClosePanel(bool open) {
 }
 
 void MainPage::ActivateDeactivatePlayButton(bool on) {
-    parts.playButton->SetInteractable(on);
+    parts.playButton->SetPlayButtonListener(on ? [this] { OnPressPlayButton(); } : std::function<void()>());
 }
 
 void MainPage::OnPressPlayButton() {
@@ -105,7 +105,6 @@ void MainPage::OnPressPlayButton() {
 void MainPage::OnInstanceCreate() {
     EnlistIntoStateHandlers();
     parts.tabPage->InitPage([this] { OpenClosePanel(true); }, [this] { OpenClosePanel(false); });
-    parts.playButton->pressed.Subscribe(*this, &MainPage::OnPressPlayButton);
 
     // The level manager listens too, and must do so first for the choice made here to stand.
     LevelManager::Instance();

@@ -22,13 +22,17 @@ void PlayButton::SetCurrentPlayButtonType(PlayButtonType type) {
     parts.hard.button->SetActive(type == PlayButtonType::Hard);
 }
 
-void PlayButton::SetInteractable(bool on) {
+void PlayButton::SetPlayButtonListener(std::function<void()> action) {
+    const bool on = action != nullptr;
+    if (on) listener = std::move(action);
     for (const Look& look : {parts.normal, parts.hard}) look.button->SetInteractable(on);
 }
 
 void PlayButton::OnCreate() {
     for (const Look& look : {parts.normal, parts.hard}) {
-        look.button->onClick.Subscribe(*this, [this] { pressed.Raise(); });
+        look.button->onClick.Subscribe(*this, [this] {
+            if (listener) listener();
+        });
     }
     core::PlayerData::EncryptedDataContainerInstance().OnCurrentStreakPointChangedEvent.Subscribe(
         *this, &PlayButton::RefreshMoneyFlag);

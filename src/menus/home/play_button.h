@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/engine.h"
 
 namespace quorvex::menus {
@@ -26,10 +28,8 @@ public:
 
     PlayButtonType CurrentPlayButtonType() const { return currentPlayButtonType; }
     void SetCurrentPlayButtonType(PlayButtonType type);
-    void SetInteractable(bool on);
-
-    /// In either look.
-    Event<> pressed;
+    /// For both looks. Without an action Play cannot be pressed.
+    void SetPlayButtonListener(std::function<void()> action);
 
 private:
     void OnCreate() override;
@@ -43,6 +43,7 @@ private:
     Task<> Shine();
 
     Setup parts;
+    std::function<void()> listener;
     PlayButtonType currentPlayButtonType = PlayButtonType::Normal;
 };
 

@@ -19,7 +19,7 @@ void MainMenuPages::OpenPage(TabPage::Type type) {
     TabPage& page = menu.PageOf(type);
     if (&page != menu.currentSnappablePage.Get()) return menu.SlideTo(page);
     page.GetNode().position.x = 0;
-    page.Appear();
+    page.ForceEnable(true);
 }
 
 const TabPage* MainMenuPages::PageBeside(int places) const {

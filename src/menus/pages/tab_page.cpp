@@ -7,6 +7,12 @@ void TabPage::InitPage(std::function<void()> appear, std::function<void()> disap
     disappearAction = std::move(disappear);
 }
 
+void TabPage::ForceEnable(bool on) const {
+    SetActive(on);
+    Appear();
+    parts.canvas->visible = on;
+}
+
 void TabPage::Appear() const {
     parts.canvas->visible = true;
     if (appearAction) appearAction();

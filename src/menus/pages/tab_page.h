@@ -23,6 +23,8 @@ public:
     int LefttoRightOrder() const { return parts.lefttoRightOrder; }
 
     void InitPage(std::function<void()> appear, std::function<void()> disappear);
+    /// Switches the whole page on or off, whatever it was doing, and runs its appear action.
+    void ForceEnable(bool on) const;
     void Appear() const;
     void Disappear() const;
 

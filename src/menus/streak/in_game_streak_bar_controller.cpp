@@ -1,5 +1,6 @@
 #include "menus/streak/in_game_streak_bar_controller.h"
 
+#include "engine/tween/back_ease.h"
 #include "gameplay/level/main_level_controller.h"
 #include "menus/popups/pop_up_group.h"
 
@@ -10,21 +11,12 @@ using Streak = StreakSystemController;
 using enum StreakPointContainer::PointState;
 
 constexpr float kAtLeft = 0, kAtMiddle = 0.5f, kAtRight = 1;
+constexpr float kOvershoot = 3;
 
-/// The back eases with a harder swing than the standard ones.
-float InBackHard(float t) {
-    constexpr float kOvershoot = 3;
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
-}
-
-float OutBackHard(float t) {
-    return 1 - InBackHard(1 - t);
-}
-
-Tween Slide(Node& node, float toY, float seconds, float (*curve)(float)) {
+Tween Slide(Node& node, float toY, float seconds, float (*curve)(float t, float overshoot)) {
     KillTweens(node);
     const auto move = [&node, fromY = node.position.y, toY, curve](float t) {
-        node.position.y = Lerp(fromY, toY, curve(t));
+        node.position.y = Lerp(fromY, toY, curve(t, kOvershoot));
     };
     return tween::Value(node, 0, 1, seconds, move).SetEase(Ease::Linear);
 }
@@ -53,9 +45,9 @@ Task<> InGameStreakBarController::EnableDisableStreakBar(bool on, Vec2 extendPos
     Node& bar = GetNode();
     if (on) {
         bar.SetActive(true);
-        co_await Slide(bar, bar.PositionFor(extendPosition).y, 0.5f, OutBackHard);
+        co_await Slide(bar, bar.PositionFor(extendPosition).y, 0.5f, EaseOutBack);
     } else {
-        co_await Slide(bar, restingY, 0.25f, InBackHard).OnComplete(*this, [this] { SetActive(false); });
+        co_await Slide(bar, restingY, 0.25f, EaseInBack).OnComplete(*this, [this] { SetActive(false); });
     }
 }
 
@@ -66,9 +58,16 @@ void InGameStreakBarController::OnCreate() {
     Streak::DecreaseStreakPoint().Subscribe(*this, [this](bool animate) { StartTask(SettleOnMiddle(animate)); });
 }
 
+// The point counts as reached already, so its prize would never be offered again.
+void InGameStreakBarController::OnApplicationQuit() {
+    if (prizeOwed) Streak::CurrentStreakPoint().ApplyPrizes(false, false);
+}
+
 Task<> InGameStreakBarController::ShowIncrease() {
+    prizeOwed = GetRewardForThislevel() != nullptr;
     co_await SettleOnMiddle(true);
     co_await WaitForSeconds(1);
+    prizeOwed = false;
     const auto badge = GetRewardForThislevel();
     if (!badge) co_return;
 

@@ -29,6 +29,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { SetActive(false); }
+    void OnApplicationQuit() override;
     Task<> ShowIncrease() override;
 
     Task<> SettleOnMiddle(bool animate);
@@ -36,6 +37,8 @@ private:
 
     Setup parts;
     float restingY = 0;
+    /// From the step on to a point with a first-time reward until the prize window takes over.
+    bool prizeOwed = false;
 };
 
 }  // namespace quorvex::menus

@@ -1,5 +1,6 @@
 #include "menus/streak/streak_bar.h"
 
+#include "core/localization/localization_manager.h"
 #include "flow/feedback/audio_manager.h"
 
 namespace quorvex::menus {
@@ -26,6 +27,7 @@ void StreakBar::OnCreate() {
         FillBaar(GetFillerBarPosition(), animate);
     });
     Streak::QuickInit().Subscribe(*this, &StreakBar::Rebuild);
+    core::LocalizationManager::OnLanguageChangedEvent().Subscribe(*this, &StreakBar::Rebuild);
 }
 
 void StreakBar::OnApplicationPause(bool paused) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/extensions/saturating_add.h"
+#include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "level_ui/hud/currency_animator.h"
 #include "level_ui/hud/hud.h"
@@ -43,9 +44,15 @@ StreakPoint StreakPoint::FromJson(const platform::OrderedJson& json) {
     ReadNamed(json, "firstTimeRewardType", kRewardNames, point.firstTimeRewardType);
     platform::ReadJsonMember(json, "rewardAmount", point.rewardAmount);
     platform::ReadJsonMember(json, "firstTimeRewardDescriptionText", point.firstTimeRewardDescriptionText);
+    platform::ReadJsonMember(json, "turkishDescriptionText", point.turkishDescriptionText);
     platform::ReadJsonMember(json, "moneyMultiplier", point.moneyMultiplier);
     ReadNamed(json, "avatarColor", kAvatarFrameColorNames, point.avatarColor);
     return point;
+}
+
+const std::string& StreakPoint::RewardCaption() const {
+    const bool turkish = core::LocalizationManager::CurrentLanguage() == core::TarvelLocalizationLanguages::Turkish;
+    return turkish && !turkishDescriptionText.empty() ? turkishDescriptionText : firstTimeRewardDescriptionText;
 }
 
 void StreakPoint::ApplyPrizes(bool animate, bool rewardedBonus) const {

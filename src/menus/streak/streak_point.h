@@ -16,12 +16,16 @@ struct StreakPoint {
     /// Gems, minutes or a portrait's index. A booster always comes as one.
     float rewardAmount = 0;
     std::string firstTimeRewardDescriptionText;
+    /// Empty where the description reads the same in Turkish.
+    std::string turkishDescriptionText;
     float moneyMultiplier = 1;
     AvatarFrameColorType avatarColor = AvatarFrameColorType::Silver;
 
     /// A member that is missing keeps its default. Throws for a name that is no reward or colour.
     static StreakPoint FromJson(const platform::OrderedJson& json);
 
+    /// The first-time reward's description, in the current language.
+    const std::string& RewardCaption() const;
     /// Grants the first-time reward, twice over with `rewardedBonus`.
     void ApplyPrizes(bool animate, bool rewardedBonus) const;
     std::string ToString() const;

@@ -37,7 +37,7 @@ void StreakPointContainer::SetState(PointState state) {
 }
 
 void StreakPointContainer::SetOnScreen(bool on) {
-    if (on == onScreen || !streakPoint) return;
+    if (on == OnScreen() || !streakPoint) return;
     onScreen = on;
     SetActive(on);
     if (on && HasRewardAhead()) {

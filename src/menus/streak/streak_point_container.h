@@ -26,6 +26,7 @@ public:
     /// Starts over, off screen. A cell without a point stays hidden.
     void Init(const StreakPoint* point);
     void SetState(PointState state);
+    bool OnScreen() const { return onScreen; }
     void SetOnScreen(bool on);
 
     /// Null unless it wears one.

@@ -1,5 +1,6 @@
 #include "menus/streak/streak_system_prize_window_popup.h"
 
+#include "core/localization/localization_manager.h"
 #include "level_ui/hud/money_indicator.h"
 #include "menus/avatar/avatar_system_manager.h"
 #include "menus/popups/pop_up_group.h"
@@ -97,7 +98,7 @@ std::size_t StreakSystemPrizeWindowPopup::FillCells(const StreakPoint& point) {
     };
 
     const Reward reward = point.firstTimeRewardType;
-    const std::string& description = point.firstTimeRewardDescriptionText;
+    const std::string& description = point.RewardCaption();
     if (reward == Reward::Avatar) {
         fill(AvatarSystemManager::GetAvatarSpriteByIdx(static_cast<int>(point.rewardAmount)), description);
     } else if (reward != Reward::None) {
@@ -108,7 +109,10 @@ std::size_t StreakSystemPrizeWindowPopup::FillCells(const StreakPoint& point) {
         fill(parts.moneySprite,
              fmt::format("+{0}% Bonus", level_ui::MoneyIndicator::BonusPercent(point.moneyMultiplier)));
     }
-    if (ladder.IsItNewAvatarColor(point)) fill(AvatarSystemManager::CurrentFrameSprite(), description);
+    if (ladder.IsItNewAvatarColor(point)) {
+        fill(AvatarSystemManager::CurrentFrameSprite(),
+             core::LocalizationManager::Text(core::LocalizationContents::PROFILE));
+    }
     return count;
 }
 

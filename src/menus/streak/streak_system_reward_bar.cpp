@@ -26,7 +26,7 @@ void StreakSystemRewardBar::ReturnToQeueu() {
 
 void StreakSystemRewardBar::UpdateContents(const StreakPoint& point) {
     parts.icon->sprite = GetIconByType(point.firstTimeRewardType);
-    parts.rewardAmountText->SetText(point.firstTimeRewardDescriptionText);
+    parts.rewardAmountText->SetText(point.RewardCaption());
     parts.card->SetActive(true);
     parts.glowObj->SetActive(false);
 }

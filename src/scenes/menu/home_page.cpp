@@ -27,19 +27,20 @@ std::vector<Vec2> LampPoints() {
 
 void BuildLogo(Node& stage) {
     Node& logo = kit::Picture(stage, "logo", "splash/logo").At(anchor::kCenter, {0, 244});
-    std::vector<Handle<ParticleSystem>> lamps;
+    std::vector<Handle<menus::MainMenuLogoLamp>> lamps;
     lamps.reserve(kLiveLampCount);
     for (int i = 0; i < kLiveLampCount; ++i) {
-        lamps.emplace_back(logo.AddChild().Add<ParticleSystem>({.sprite = "fx/spark",
-                                                                .burst = 1,
-                                                                .duration = 0,
-                                                                .lifetime = {0.9f, 0.9f},
-                                                                .speed = {0, 0},
-                                                                .size = {56, 76},
-                                                                .spin = {40, 80},
-                                                                .fadeIn = 0.4f,
-                                                                .fadeOut = 0.6f,
-                                                                .capacity = 2}));
+        auto& flare = logo.AddChild().Add<ParticleSystem>({.sprite = "fx/spark",
+                                                           .burst = 1,
+                                                           .duration = 0,
+                                                           .lifetime = {0.9f, 0.9f},
+                                                           .speed = {0, 0},
+                                                           .size = {56, 76},
+                                                           .spin = {40, 80},
+                                                           .fadeIn = 0.4f,
+                                                           .fadeOut = 0.6f,
+                                                           .capacity = 2});
+        lamps.emplace_back(flare.GetNode().Add<menus::MainMenuLogoLamp>(flare));
     }
     logo.Add<menus::MainMenuLogo>({.lamps = std::move(lamps), .lampPoints = LampPoints()});
 }

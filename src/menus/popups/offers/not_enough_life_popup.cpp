@@ -11,7 +11,7 @@ void NotEnoughLifePopup::OnAwake() {
     const Grant oneLife = [] { level_ui::CurrencyAnimator::AnimateLife(1, 1, ScreenCenter()); };
 
     PopUpGroup::ShowNotEnoughLifePopup().Subscribe(*this, [this](bool fromPlayButton) {
-        if (Open()) parts.descriptionText->SetActive(fromPlayButton);
+        if (Open()) EnableDescriptionText(fromPlayButton);
     });
     parts.buyPriceText->SetText(std::to_string(kPrice));
     CloseOn(*parts.closeButton);

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnAwake() override;
+    void EnableDescriptionText(bool on) const { parts.descriptionText->SetActive(on); }
 
     Setup parts;
 };

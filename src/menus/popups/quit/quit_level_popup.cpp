@@ -32,6 +32,12 @@ bool IsLevelDecided() {
     return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
 }
 
+bool IsLevelWon() {
+    const auto* main = gameplay::MainLevelController::Find();
+    const auto* bonus = gameplay::BonusLevelController::Find();
+    return (main && main->Level().levelEndWinState) || (bonus && bonus->Level()->levelEndWinState);
+}
+
 bool IsStreakAtStake() {
     return StreakSystemController::CurrentStreakPointIdx() > 1;
 }
@@ -107,7 +113,8 @@ void QuitLevelPopup::ShowStreakPage() {
 }
 
 void QuitLevelPopup::Confirm() {
-    if (IsLevelRunning()) leaving = StartTask(QuitLevel());
+    // The last move plays out behind the dialog. If it has won the level, the player is shown the win instead.
+    if (IsLevelRunning() && !IsLevelWon()) leaving = StartTask(QuitLevel());
     Close();
 }
 
