@@ -246,6 +246,39 @@ TEST_F(Gateway, GivesUpOnStandingsThatLackThePlayer) {
     EXPECT_FALSE(status);
 }
 
+TEST_F(Gateway, FindsItsRowInRepliesThatLeaveOutMembersOrHoldEndlessNames) {
+    LaunchInLeague();
+    NakamaManager& gateway = *NakamaManager::Instance();
+    const std::string name = gateway.NakamaUserName();
+    replaced = {{"/v2/account", Reply({{"user", json::object()}})}};
+    Await(gateway.FetchAccount());
+    EXPECT_EQ(gateway.NakamaUserName(), name);
+
+    const json talker{{"metadata", json{{"nickname", std::string(5000, 'W')}}.dump()}};
+    const json own{{"username", name}, {"rank", "3"}};
+    replaced = {{"/v2/tournament", Reply({{"records", {talker, json::object(), own}}})}};
+    ASSERT_TRUE(Refresh(true));
+    EXPECT_EQ(MyNakamaManager::CurrentLeagueSO().OwnRow()->Rank, 3);
+}
+
+TEST_F(Gateway, OffersTheNextResultOfAGroupThatKeepsItsId) {
+    LaunchInLeague();
+    int offers = 0;
+    MyNakamaManager::PreviousLeagueFoundEvent().Subscribe(App().lifetime,
+                                                          [&](const auto& result) { offers += result.has_value(); });
+    for (int season = 1; season <= 2; ++season) {
+        const json result{{"value", R"({"rank": 1, "tournamentId": "weekly"})"}};
+        replaced = {{"/v2/storage", Reply({{"objects", json::array({result})}})}};
+        Refresh(true);
+        EXPECT_EQ(offers, season);
+        EXPECT_TRUE(Await(MyNakamaManager::DeletePlayedLeagueResult()));
+        Refresh(true);
+        EXPECT_EQ(offers, season) << "a read that lags behind the claim offers nothing";
+        replaced.clear();
+        EXPECT_TRUE(Refresh(true));
+    }
+}
+
 TEST_F(Gateway, ChangesAndReadsTheWallet) {
     Launch();
     NakamaManager& gateway = *NakamaManager::Instance();

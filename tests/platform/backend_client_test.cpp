@@ -92,7 +92,7 @@ TEST_F(BackendClientTest, TwoPlayersMeetOverRealHttp) {
         Finish(client.ListLeaderboardRecordsAroundOwner(ada, kLifetimeLeaderboardId, ada->userId, 1))->at(0).score, 5);
 }
 
-TEST_F(BackendClientTest, AnExpiredSessionIsRenewedInPlaceWhileItsRefreshTokenLasts) {
+TEST_F(BackendClientTest, AnExpiredSessionIsRenewedInPlaceByItsRefreshTokenOrElseByALogin) {
     std::vector<std::string> stored;
     const BackendClient client({
         .transport = MakeEmbeddedTransport(Reachability(), {.tokenLifetime = 60s, .refreshTokenLifetime = 1h}),
@@ -107,6 +107,14 @@ TEST_F(BackendClientTest, AnExpiredSessionIsRenewedInPlaceWhileItsRefreshTokenLa
     EXPECT_FALSE(session->HasExpiredAt(app->clock.UtcNow()));
     EXPECT_THAT(stored, ElementsAre(session->authToken));
 
+    app->clock.ShiftCalendar(1h);
+    EXPECT_TRUE(Finish(client.GetAccount(session)));
+    session->refreshToken.clear();
+    app->clock.ShiftCalendar(60s);
+    EXPECT_TRUE(Finish(client.GetAccount(session)));
+
+    // A renewal never changes whose session it is.
+    session->deviceId = (*Finish(client.AuthenticateDevice("bob", true)))->deviceId;
     app->clock.ShiftCalendar(1h);
     EXPECT_EQ(Finish(client.GetAccount(session)).Error().status, 401);
     EXPECT_EQ(Finish(client.GetAccount(nullptr)).Error().status, 401);
@@ -160,7 +168,7 @@ TEST_F(BackendClientTest, ToleratesMissingMembersAndCamelCase) {
 
     const auto login =
         Finish(Answering(json{{"token", token}, {"refreshToken", "r"}}.dump()).AuthenticateDevice("a", true));
-    EXPECT_THAT(**login, testing::FieldsAre(token, "r", "ada", "name", std::chrono::sys_seconds(100s), false));
+    EXPECT_THAT(**login, testing::FieldsAre(token, "r", "ada", "name", std::chrono::sys_seconds(100s), false, "a"));
     EXPECT_EQ(*Finish(Answering("{}").Rpc(session, "function")), "");
     EXPECT_TRUE(Finish(Answering("{}").ReadStorageObjects(session, {}))->empty());
 }

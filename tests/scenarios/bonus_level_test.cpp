@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/level_manager.h"
+#include "gameplay/bonus/my_board_controller_bonus.h"
 #include "menus/popups/pop_up_group.h"
 #include "scenarios/level_scenario.h"
 
@@ -105,6 +106,17 @@ TEST_F(BonusLevel, IsWonAfterAWrongGuessAndPaysOnce) {
     EXPECT_EQ(Completions(), 1);
     EXPECT_EQ(State()["money"], before["money"].get<int>() + 2500);
     EXPECT_EQ(State()["gems"], before["gems"].get<int>() + 10);
+}
+
+TEST_F(BonusLevel, CellsThatComeAtRandomMakeTheSameBoard) {
+    StartInBonusLevel();
+    const auto& board = gameplay::BonusLevelController::Instance()->BoardController();
+    board.SetTextToBoard();
+    Wait(1.5);
+    EXPECT_EQ(Board(), "?OO??O?T?O???T");
+    for (const auto& cell : board.Board().QuoteLetterSockets()) EXPECT_NE(cell->Mode(), gameplay::SocketMode::Disabled);
+    Type("FHUDRG");
+    EXPECT_EQ(Ended(), "won");
 }
 
 TEST_F(BonusLevel, ComesAfterAWinAndLeadsBackToAMenuThatPlaysOn) {

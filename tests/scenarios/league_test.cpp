@@ -1,7 +1,7 @@
 #include <atomic>
-#include <mutex>
 
 #include "backend/http_server.h"
+#include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "online/league/league_claim.h"
 #include "online/league/my_nakama_manager.h"
@@ -21,11 +21,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kOwnMoney = 30'000, kOwnGems = 7;
+constexpr std::chrono::weeks kSeason{1};
 
 /// One phone in a group of plain clients, on a server whose calendar and failures are in the test's hands.
 class League : public Scenario {
 protected:
-    enum class Broken { Nothing, Delete, Account, StaleResult, Everything };
+    enum class Broken { Nothing, Delete, Account, Everything };
 
     League() {
         options.serverUrl = server.Url();
@@ -41,9 +42,7 @@ protected:
         Post("/v2/rpc/run_league_join_logic_rpc", "Bearer " + login["token"].get<std::string>(), entry.dump());
     }
 
-    void StartInLeague(int tier, int rank, int rivalsBelow = 0) {
-        for (int i = 1; rivals + 1 < rank; ++i) AddRival(fmt::format("Above{}", i), tier, 2 * kOwnMoney - i);
-        for (int i = 1; i <= rivalsBelow; ++i) AddRival(fmt::format("Below{}", i), tier, kOwnMoney - i);
+    void PrepareLeague(int tier) {
         Prepare([&] {
             PlayerIdentityData::SetPlayerNameLocal("Ada");
             PlayerIdentityData::SetPlayerTierLocalEncrypted(tier);
@@ -54,6 +53,12 @@ protected:
             MyNakamaManager::ActivateLeagueAfter25000();
             core::EncryptedSaveLoadManager::SavePlayerData();
         });
+    }
+
+    void StartInLeague(int tier, int rank, int rivalsBelow = 0) {
+        for (int i = 1; rivals + 1 < rank; ++i) AddRival(fmt::format("Above{}", i), tier, 2 * kOwnMoney - i);
+        for (int i = 1; i <= rivalsBelow; ++i) AddRival(fmt::format("Below{}", i), tier, kOwnMoney - i);
+        PrepareLeague(tier);
         StartToMenu();
         WaitForBar(fmt::format(" - {}.", rank));
     }
@@ -67,7 +72,7 @@ protected:
 
     /// The phone stays on, and learns of the end from its next refresh.
     void EndSeasonAndOpenClaim() {
-        ++weeksPassed;
+        SetServerTime(kSeason + 1h);
         Game().Pause(60);
         Tap("barBGButton");
         WaitForTappable("claimButton");
@@ -85,7 +90,9 @@ protected:
 
     int GemsWon() { return State()["gems"].get<int>() - kOwnGems; }
 
-    std::atomic<int> weeksPassed = 0;
+    /// Counted from the start of the first season.
+    void SetServerTime(std::chrono::seconds time) { serverTime = time; }
+
     std::atomic<Broken> broken = Broken::Nothing;
 
 private:
@@ -100,22 +107,15 @@ private:
         const bool refused = broken == Broken::Everything ||
                              (broken == Broken::Delete && request.url.ends_with("/storage/delete")) ||
                              (broken == Broken::Account && request.url.ends_with("/account"));
-        if (refused) return {.status = 400, .body = "<garbage>"};
-
-        const auto reply = backend.Handle(request);
-        if (!request.url.ends_with("/storage") || request.body.find("played_league") == std::string::npos) return reply;
-        const std::scoped_lock lock(mutex);
-        if (reply.body.find("tournamentId") != std::string::npos) lastResult = reply;
-        return broken == Broken::StaleResult ? lastResult : reply;
+        return refused ? platform::HttpResponse{.status = 400, .body = "<garbage>"} : backend.Handle(request);
     }
 
     int rivals = 0;
-    std::mutex mutex;
-    platform::HttpResponse lastResult;
+    std::atomic<std::chrono::seconds> serverTime{9h};
     TempDir serverFolder;
-    platform::SandboxBackend backend{serverFolder.Path(), {}, [this] {
-                                         return std::chrono::floor<std::chrono::seconds>(drive::Driver::kDefaultNow) +
-                                                std::chrono::weeks(weeksPassed.load());
+    platform::SandboxBackend backend{serverFolder.Path(), {.league = {.length = kSeason, .closedFor = 1h}}, [this] {
+                                         return std::chrono::floor<std::chrono::days>(drive::Driver::kDefaultNow) +
+                                                serverTime.load();
                                      }};
     backend::HttpServer server{{},
                                platform::SandboxBackend::kMaxBodyBytes,
@@ -152,6 +152,33 @@ TEST_F(League, AFullGroupScrollsPastThePinnedOwnRowAndShowsItsPrizes) {
     EXPECT_FALSE(Shows("playerBottomRow/Ada/playerRank"));
     PlayerIdentityData::SetPlayerNameLocal("Grace");
     EXPECT_EQ(TextOf("playerTopRow/Grace/playerName"), "Grace");
+}
+
+TEST_F(League, ALatecomerWaitsForTheNextSeasonAndIsThenShownInIt) {
+    SetServerTime(kSeason - 20s);
+    PrepareLeague(1);
+    StartToMenu();
+    const std::string wait(core::LocalizationManager::Text(core::LocalizationContents::WAIT_LEAGUE_WARNING));
+    WaitForBar(wait);
+    Tap("barBGButton");
+    Wait(2);
+    EXPECT_EQ(TextOf("LeaguePanel/descriptionText"), wait);
+    EXPECT_THAT(Overflowing(), IsEmpty());
+
+    SetServerTime(kSeason);
+    WaitForTappable("Ada/rwB", 25);
+    EXPECT_FALSE(Shows("LeaguePanel/descriptionText"));
+}
+
+TEST_F(League, ThePageWorksAsSoonAsTheFirstConnectionComes) {
+    PrepareLeague(1);
+    options.online = false;
+    StartToMenu();
+    WaitForBar("No connection");
+    Game().SetOnline(true);
+    Wait(6);
+    Tap("barBGButton");
+    WaitForTappable("Ada/rwB", 5);
 }
 
 TEST_F(League, TheFirstStandingsAskForAName) {
@@ -219,10 +246,6 @@ TEST_F(League, APrizeIsCreditedOnceWhenItsResultIsDeleted) {
     Tap("claimButton");
     WaitForNewSeason();
     EXPECT_EQ(GemsWon(), 100);
-
-    broken = Broken::StaleResult;
-    StartTask(App().lifetime, MyNakamaManager::InitAndGetLeaderboardList("Test", true));
-    Wait(3);
     EXPECT_FALSE(Shows("claimButton"));
     Tap("LeaguePanel/backButton");
     WaitForBar(" - 1.");

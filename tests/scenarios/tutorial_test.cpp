@@ -3,7 +3,7 @@
 #include "flow/levels/level_loader.h"
 #include "flow/levels/progress_marks.h"
 #include "level_ui/hud/hud.h"
-#include "level_ui/tutorial/tutorial_hand.h"
+#include "level_ui/tutorial/tutorial_contoller.h"
 #include "scenarios/level_scenario.h"
 
 namespace quorvex::test {
@@ -50,13 +50,14 @@ class Tutorial : public testing::Test, public Newcomer {};
 
 TEST_F(Tutorial, FollowingTheHandWinsAndLeadsToAnOrdinaryLevel) {
     StartTutorial();
+    EXPECT_TRUE(level_ui::TutorialContoller::IsTutorialON());
     FollowHand(kSteps);
     ExpectTutorialWon();
 
     Tap("checkGuessButton");
     WaitForStep(Step::ChooseAction);
     EXPECT_EQ(State()["level"]["id"], "m0001");
-    EXPECT_EQ(Hand(), nullptr);
+    EXPECT_FALSE(level_ui::TutorialContoller::IsTutorialON());
     EXPECT_EQ(Controller().Bus().ForceSpinResult, Slot::NONE);
 }
 

@@ -6,6 +6,7 @@
 #include "flow/content/level_attributes.h"
 #include "flow/feedback/haptics_controller.h"
 #include "flow/levels/level_manager.h"
+#include "gameplay/level/tween_accelerate_manager.h"
 
 namespace quorvex::gameplay {
 namespace {
@@ -22,6 +23,16 @@ void BoardContainer3::ChangeSocketModes(SocketMode mode) const {
 }
 
 void BoardContainer3::LayOut(const flow::LevelAttributes& level) {
+    StartTask(BringIn(Prepare(level)));
+}
+
+void BoardContainer3::LayOutAtRandom(const flow::LevelAttributes& level) {
+    for (const Word& word : Prepare(level)) {
+        for (const Entrance& entrance : word) StartTask(BringInAfter(App().effectDice.Range(0.f, 1.f), entrance));
+    }
+}
+
+std::vector<BoardContainer3::Word> BoardContainer3::Prepare(const flow::LevelAttributes& level) {
     Category().SetText(level.Category());
     Category().EnableDisableObj(true);
 
@@ -37,7 +48,7 @@ void BoardContainer3::LayOut(const flow::LevelAttributes& level) {
         }
     }
     Assign(level.QuoteLetterArray(), wordStarts);
-    StartTask(BringIn(std::move(words)));
+    return words;
 }
 
 void BoardContainer3::Assign(std::span<const Letter> letters, std::span<const int> wordStarts) {
@@ -49,6 +60,14 @@ void BoardContainer3::Assign(std::span<const Letter> letters, std::span<const in
     }
 }
 
+Task<> BoardContainer3::BringInAfter(float seconds, Entrance entrance) {
+    co_await TweenAccelerateManager::WaitForSecondsAccelerated(seconds);
+    if (!entrance.IsDue()) co_return;
+    LetterSocket2& cell = *entrance.cell;
+    cell.StartTask(entrance.given ? cell.OpenWithRequiredLetterAnimated({.force = true})
+                                  : cell.ChangeSocketModeWithAnimation(SocketMode::Empty, {.force = true}));
+}
+
 Task<> BoardContainer3::BringIn(std::vector<Word> words) {
     for (Word& word : words) {
         StartTask(BringInWord(std::move(word)));
@@ -57,9 +76,9 @@ Task<> BoardContainer3::BringIn(std::vector<Word> words) {
 }
 
 Task<> BoardContainer3::BringInWord(Word word) {
-    for (const auto& [cell, given] : word) {
-        // A quick player may have typed into the cell, or opened it, already.
-        if (cell->Mode() == SocketMode::Disabled && !cell->SocketRevealed()) {
+    for (const Entrance& entrance : word) {
+        if (entrance.IsDue()) {
+            const auto& [cell, given] = entrance;
             cell->StartTask(given ? cell->OpenWithRequiredLetterAnimated({.bounceScale = kEntranceBounce})
                                   : cell->InitSocketWithAnimation(kEntranceBounce));
         }

@@ -50,6 +50,8 @@ public:
 
     /// Names the category and brings the cells in word by word, the given letters open. Play need not wait for it.
     void LayOut(const flow::LevelAttributes& level);
+    /// The same, but each cell comes at a moment of its own within a second.
+    void LayOutAtRandom(const flow::LevelAttributes& level);
     /// Opens the cells of revealed letters at once and empties the rest, whatever was typed into them.
     void ShowRevealedLetters(const std::function<bool(core::Letter)>& isRevealed) const;
     void ShowTyping(const GuessTyping& typing) const;
@@ -69,11 +71,17 @@ private:
     struct Entrance {
         Handle<LetterSocket2> cell;
         bool given;
+
+        /// A quick player may have typed into the cell, or opened it, already.
+        bool IsDue() const { return cell->Mode() == SocketMode::Disabled && !cell->SocketRevealed(); }
     };
     using Word = std::vector<Entrance>;
 
     void Assign(std::span<const core::Letter> letters, std::span<const int> wordStarts);
     void Preview(std::span<const core::Letter> letters);
+    /// Gives the cells their letters, and leaves them unseen.
+    std::vector<Word> Prepare(const flow::LevelAttributes& level);
+    Task<> BringInAfter(float seconds, Entrance entrance);
     Task<> BringIn(std::vector<Word> words);
     Task<> BringInWord(Word word);
     void SweepOver(const LetterSocket2& cell, const LetterSocket2* next, float seconds) const;

@@ -4,17 +4,18 @@ namespace quorvex::gameplay {
 
 void BonusLevelTimer::OnCreate() {
     BonusLevelEvents& hub = Events();
-    hub.BonusLevelInitEvent.Subscribe(*this, [this] { ResetTimer(TimerSessionType::ChooseConsonantLetter); });
-    hub.ChooseVowelModeEvent.Subscribe(*this, [this] { ResetTimer(TimerSessionType::ChooseVowelLetter); });
-    hub.GuessModeEvent.Subscribe(*this, [this] { ResetTimer(TimerSessionType::MakeGuess); });
+    hub.BonusLevelInitEvent.Subscribe(*this, [this] { StartSession(TimerSessionType::ChooseConsonantLetter); });
+    hub.ChooseVowelModeEvent.Subscribe(*this, &BonusLevelTimer::ChooseVowelMode);
+    hub.GuessModeEvent.Subscribe(*this, &BonusLevelTimer::GuessMode);
     hub.WinEvent.Subscribe(*this, &BonusLevelTimer::Stop);
     hub.FailEvent.Subscribe(*this, &BonusLevelTimer::Stop);
 }
 
 void BonusLevelTimer::OnUpdate() {
     using enum TimerSessionType;
-    if (session == NoTimer || !countdown->Advance(App().clock.DeltaTime())) return;
-    switch (std::exchange(session, NoTimer)) {
+    if (!timerON || !countdown->Advance(App().clock.DeltaTime())) return;
+    OnOffTimer(false);
+    switch (session) {
         case ChooseConsonantLetter: return Events().ChooseVowelModeEvent.Raise();
         case ChooseVowelLetter: return Events().GuessModeEvent.Raise();
         case MakeGuess: return BonusLevelController::FailLevel();
@@ -22,13 +23,18 @@ void BonusLevelTimer::OnUpdate() {
     }
 }
 
-void BonusLevelTimer::ResetTimer(TimerSessionType newSession) {
+void BonusLevelTimer::StartSession(TimerSessionType newSession) {
     session = newSession;
-    countdown->Reset(TIME_AMOUNT_PER_ROUND);
+    ResetTimer(TIME_AMOUNT_PER_ROUND);
+}
+
+void BonusLevelTimer::ResetTimer(int seconds) {
+    countdown->Reset(seconds);
+    OnOffTimer(true);
 }
 
 void BonusLevelTimer::Stop() {
-    session = TimerSessionType::NoTimer;
+    OnOffTimer(false);
     countdown->EnableDisablePanel(false);
 }
 

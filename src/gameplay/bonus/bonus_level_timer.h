@@ -13,16 +13,23 @@ public:
 
     explicit BonusLevelTimer(Countdown& clock) : countdown(clock) {}
 
+    void ChooseVowelMode() { StartSession(TimerSessionType::ChooseVowelLetter); }
+    void GuessMode() { StartSession(TimerSessionType::MakeGuess); }
+    /// Shows the time, and runs.
+    void ResetTimer(int seconds);
+    void OnOffTimer(bool on) { timerON = on; }
+
 private:
     enum class TimerSessionType { ChooseConsonantLetter, ChooseVowelLetter, MakeGuess, NoTimer };
 
     void OnCreate() override;
     void OnUpdate() override;
-    void ResetTimer(TimerSessionType newSession);
+    void StartSession(TimerSessionType newSession);
     void Stop();
 
     Handle<Countdown> countdown;
     TimerSessionType session = TimerSessionType::NoTimer;
+    bool timerON = false;
 };
 
 }  // namespace quorvex::gameplay

@@ -12,18 +12,36 @@ void MyBoardController_Bonus::OnCreate() {
     hub.FailEvent.Subscribe(*this, &MyBoardController_Bonus::HandleFail);
 }
 
-void MyBoardController_Bonus::InitBoard() const {
+void MyBoardController_Bonus::RevealGivenLetters() {
     for (const Letter given : Attributes().InitialLetterArray()) {
         if (given != Letter::None) Level().CachePreGivenLetter(given);
     }
+}
+
+void MyBoardController_Bonus::InitBoard() const {
+    RevealGivenLetters();
     Board().LayOut(Attributes());
+}
+
+void MyBoardController_Bonus::SetTextToBoard() const {
+    RevealGivenLetters();
+    Board().LayOutAtRandom(Attributes());
 }
 
 void MyBoardController_Bonus::HandleKeyboardButton(core::LetterObj key, core::KeyboardMode mode,
                                                    core::ButtonType type) {
     if (type == core::ButtonType::Pass) return BonusLevelController::FailLevel();
     if (mode != core::KeyboardMode::TextInput) return;
-    type == core::ButtonType::Backspace ? typing.Delete() : typing.Write(key.letter);
+    type == core::ButtonType::Backspace ? DeleteLastBeforeFlashingLetterOnBoardText() : WriteLetterToBoard(key.letter);
+}
+
+void MyBoardController_Bonus::DeleteLastBeforeFlashingLetterOnBoardText() {
+    typing.Delete();
+    Board().ShowTyping(typing);
+}
+
+void MyBoardController_Bonus::WriteLetterToBoard(Letter letter) {
+    typing.Write(letter);
     Board().ShowTyping(typing);
     CheckGuessedText();
 }

@@ -17,14 +17,19 @@ public:
 
     BoardContainer3& Board() const { return *parts.boardContainer; }
 
+    /// The two ways to start: the cells come in word by word, as they do in the game, or at random.
+    void InitBoard() const;
+    void SetTextToBoard() const;
     /// Opens the cells of the given and the chosen letters, and empties the rest.
     void ClearBoard(bool animated) const;
     /// Starts a guess. With no cell left to fill, that wins the level.
     void SwitchToTextMode();
+    void WriteLetterToBoard(Letter letter);
+    void DeleteLastBeforeFlashingLetterOnBoardText();
 
 private:
     void OnCreate() override;
-    void InitBoard() const;
+    static void RevealGivenLetters();
     void HandleKeyboardButton(core::LetterObj key, core::KeyboardMode mode, core::ButtonType type);
     void CheckGuessedText();
     void HandleWin();

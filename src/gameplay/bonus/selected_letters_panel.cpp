@@ -15,7 +15,9 @@ void SelectedLettersPanel::OnCreate() {
     Events().BonusLevelInitEvent.Subscribe(*this, &SelectedLettersPanel::InitSelectedLetters);
     Events().KeyboardButtonPressedEvent.Subscribe(
         *this, [this](core::LetterObj key, core::KeyboardMode mode, core::ButtonType) {
-            if (mode != core::KeyboardMode::TextInput && key.letter != Letter::None) AddLetter(key.letter);
+            if (key.letter == Letter::None) return;
+            if (mode == core::KeyboardMode::ConsonantInput) AddConsonantLetter(key.letter);
+            if (mode == core::KeyboardMode::VowelInput) AddVowelLetter(key.letter);
         });
 }
 
@@ -29,8 +31,8 @@ void SelectedLettersPanel::InitSelectedLetters() {
     vowelSlots = AddSlots(*parts.vowelText, vowels.size(), Attributes().numberOfVowelSelections);
     std::ranges::reverse(vowelSlots);
     std::ranges::reverse(vowels);
-    for (const Letter given : consonants) AddLetter(given);
-    for (const Letter given : vowels) AddLetter(given);
+    for (const Letter given : consonants) AddConsonantLetter(given);
+    for (const Letter given : vowels) AddVowelLetter(given);
 }
 
 SelectedLettersPanel::Slots SelectedLettersPanel::AddSlots(Node& row, std::size_t given, int choices) const {
@@ -40,8 +42,7 @@ SelectedLettersPanel::Slots SelectedLettersPanel::AddSlots(Node& row, std::size_
     return slots;
 }
 
-void SelectedLettersPanel::AddLetter(Letter letter) const {
-    const Slots& slots = core::IsVowelLetter(letter) ? vowelSlots : consonantSlots;
+void SelectedLettersPanel::FillSlot(const Slots& slots, Letter letter) {
     const auto vacant = std::ranges::find_if(slots, [](const auto& slot) { return slot->Text().empty(); });
     if (vacant == slots.end()) return;
     (*vacant)->SetText(core::ToString(letter));

@@ -26,7 +26,9 @@ private:
     void OnCreate() override;
     void InitSelectedLetters();
     Slots AddSlots(Node& row, std::size_t given, int choices) const;
-    void AddLetter(Letter letter) const;
+    void AddConsonantLetter(Letter letter) const { FillSlot(consonantSlots, letter); }
+    void AddVowelLetter(Letter letter) const { FillSlot(vowelSlots, letter); }
+    static void FillSlot(const Slots& slots, Letter letter);
 
     Setup parts;
     Slots consonantSlots, vowelSlots;

@@ -34,11 +34,8 @@ Task<> ReturnToMenu(std::shared_ptr<gameplay::LevelLocalData> level, std::string
 void BottomLevelUI::OnCreate() {
     gameplay::BonusLevelEvents& hub = Events();
     hub.BonusLevelInitEvent.Subscribe(*this, [this] { pending = StartRoutine(Begin()); });
-    hub.ChooseVowelModeEvent.Subscribe(*this, [this] {
-        SetDescriptionText(LocalizationManager::Text(BONUS_VOW_INSTRUCTION, Attributes().numberOfVowelSelections));
-    });
-    hub.GuessModeEvent.Subscribe(*this,
-                                 [this] { SetDescriptionText(LocalizationManager::Text(BONUS_GUESS_INSTRUCTION)); });
+    hub.ChooseVowelModeEvent.Subscribe(*this, &BottomLevelUI::ChooseVowelMode);
+    hub.GuessModeEvent.Subscribe(*this, &BottomLevelUI::GuessMode);
     hub.WinEvent.Subscribe(*this, [this] { ShowEnd(true); });
     hub.FailEvent.Subscribe(*this, [this](const RetryAnswer& answer) {
         ShowEnd(false);
@@ -61,6 +58,14 @@ Task<> BottomLevelUI::Begin() {
     parts.myKeyboardController->SetKeyboardMode(core::KeyboardMode::ConsonantInput);
 }
 
+void BottomLevelUI::ChooseVowelMode() const {
+    SetDescriptionText(LocalizationManager::Text(BONUS_VOW_INSTRUCTION, Attributes().numberOfVowelSelections));
+}
+
+void BottomLevelUI::GuessMode() const {
+    SetDescriptionText(LocalizationManager::Text(BONUS_GUESS_INSTRUCTION));
+}
+
 void BottomLevelUI::ShowEnd(bool won) {
     pending.Stop();
     flow::LevelLoader::MarkPlayedLastUnlockedLevel(&Attributes(), !won);
@@ -69,7 +74,7 @@ void BottomLevelUI::ShowEnd(bool won) {
     parts.levelEndInfo->EnablePanel(true);
     parts.myKeyboardController->EnableKeyboard(false);
     PopOut(*parts.bonusLevelLogo, kPopSeconds / 2);
-    buttonSlider.Show(true);
+    InOutPanel(parts.bottomButton->GetNode(), true);
     core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, [this] {
         if (parts.bottomButton->Interactable()) StartTask(Continue());
     });

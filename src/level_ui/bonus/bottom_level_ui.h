@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "level_ui/bonus/my_keyboard_controller_bonus.h"
 #include "level_ui/level_end/level_end_info.h"
 
@@ -19,8 +21,13 @@ public:
         Handle<LevelEndInfo> levelEndInfo;
     };
 
-    explicit BottomLevelUI(Setup setup)
-        : parts(std::move(setup)), buttonSlider(parts.bottomButton->GetNode(), parts.hidingDrop, {}) {}
+    explicit BottomLevelUI(Setup setup) : parts(std::move(setup)) {}
+
+    void EnablePanel(bool up) { InOutPanel(GetNode(), up); }
+    /// Slides an element of the panel to where it was built, or away below the screen.
+    void InOutPanel(Node& element, bool in) {
+        sliders.try_emplace(&element, element, parts.hidingDrop, Slider::Motion{}).first->second.Show(in);
+    }
 
 private:
     using RetryAnswer = gameplay::BonusLevelEvents::BonusLevelPopResponds;
@@ -28,12 +35,14 @@ private:
     void OnCreate() override;
     void SetDescriptionText(std::string_view text) const;
     Task<> Begin();
+    void ChooseVowelMode() const;
+    void GuessMode() const;
     void ShowEnd(bool won);
     Task<> AskRetryPopup(RetryAnswer answer);
     Task<> Continue();
 
     Setup parts;
-    Slider buttonSlider;
+    std::map<const Node*, Slider> sliders;
     /// The keyboard's entrance or the retry offer, whichever is due.
     TaskHandle pending;
     /// 1 liked, -1 disliked, 0 not rated.

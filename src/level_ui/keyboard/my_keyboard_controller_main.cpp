@@ -1,6 +1,8 @@
 #include "level_ui/keyboard/my_keyboard_controller_main.h"
 
 #include "core/localization/localization_manager.h"
+#include "flow/content/level_attributes.h"
+#include "level_ui/tutorial/tutorial_contoller.h"
 
 namespace quorvex::level_ui {
 
@@ -8,6 +10,7 @@ using core::ButtonType;
 using core::KeyboardMode;
 
 void MyKeyboardController_Main::OnCreate() {
+    Events().MainLevelInitEvent.Subscribe(*this, &MyKeyboardController_Main::FindAndSendTutoriaButtons);
     Events().NextRoundEvent.Subscribe(*this, &MyKeyboardController_Main::LockExhaustedKinds);
     Events().SecondChanceBoosterUsedEvent.Subscribe(*this, &MyKeyboardController_Main::MentionSecondChance);
     keyboardManager->ChangeButtonStaticKeyboardModeAction.Subscribe(*this, FitKey);
@@ -21,6 +24,19 @@ void MyKeyboardController_Main::Bind(KeyboardButtonController& key) {
     Events().RegisterSelectedLetterEvent.Subscribe(key, [&key](core::Letter selected) {
         if (selected == key.LetterObject().letter) key.Lock();
     });
+}
+
+void MyKeyboardController_Main::FindAndSendTutoriaButtons() const {
+    TutorialContoller* tutorial = TutorialContoller::Instance();
+    if (!tutorial || !Attributes().IsTutorial()) return;
+    const auto& keys = keyboardManager->KeyboardButtons();
+    std::vector<Handle<Button>> buttons;
+    for (const core::Letter letter : core::LocalizationManager::CurrentTutorialLetterSet()) {
+        const auto key = std::ranges::find(keys, letter, [](const auto& each) { return each->LetterObject().letter; });
+        if (key == keys.end()) return LogError("Tutorial buttons are not enough!");
+        buttons.emplace_back((*key)->Button());
+    }
+    tutorial->SetTutorialButtons(buttons);
 }
 
 void MyKeyboardController_Main::SetKeyboardMode(KeyboardMode mode, std::string_view instruction) const {

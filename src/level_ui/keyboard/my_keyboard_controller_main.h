@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void Bind(KeyboardButtonController& key);
+    void FindAndSendTutoriaButtons() const;
     void LockExhaustedKinds() const;
     void MentionSecondChance() const;
     static void FitKey(core::KeyboardMode mode, KeyboardButtonController& key);

@@ -1,6 +1,5 @@
 #include "level_ui/tutorial/tutorial_contoller.h"
 
-#include "core/localization/localization_manager.h"
 #include "flow/content/level_attributes.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/levels/progress_marks.h"
@@ -9,7 +8,8 @@
 namespace quorvex::level_ui {
 namespace {
 
-using gameplay::TurnStep;
+using enum gameplay::TurnStep;
+using enum core::LocalizationContents;
 
 constexpr std::size_t kTaughtKeys = 5;
 /// Lets the controls slide in, and the player see what has happened, before the screen is dimmed.
@@ -18,6 +18,7 @@ constexpr float kPauseSeconds = 1;
 }  // namespace
 
 void TutorialContoller::OnCreate() {
+    Slot<Handle<TutorialContoller>>() = *this;
     Events().MainLevelInitEvent.Subscribe(*this, [this] { Attributes().IsTutorial() ? Begin() : GetNode().Destroy(); });
 }
 
@@ -39,54 +40,71 @@ void TutorialContoller::Begin() {
     StartRoutine(Guide());
 }
 
-std::vector<Handle<Button>> TutorialContoller::FindTutorialButtons() const {
-    const auto& keys = parts.keyboardManager->KeyboardButtons();
-    std::vector<Handle<Button>> buttons;
-    for (const core::Letter letter : core::LocalizationManager::CurrentTutorialLetterSet()) {
-        const auto key = std::ranges::find(keys, letter, [](const auto& each) { return each->LetterObject().letter; });
-        if (key == keys.end()) {
-            LogError("Tutorial buttons are not enough!");
-            return {};
-        }
-        buttons.emplace_back((*key)->Button());
-    }
-    return buttons;
-}
-
-std::vector<TutorialContoller::Step> TutorialContoller::Steps() const {
-    const auto keys = FindTutorialButtons();
-    if (keys.size() < kTaughtKeys) {
-        LogError("Not enough buttons for tutorial");
-        return {};
-    }
-    using enum TurnStep;
-    using enum core::LocalizationContents;
-    return {
-        {ChooseAction, parts.spinButton, {.text = TUTORIAL_INST_1}},
-        {ChooseConsonant, keys[0], {.text = TUTORIAL_INST_2, .left = true}},
-        {ChooseAction, parts.spinButton, {}},
-        {ChooseConsonant, keys[1], {}},
-        {ChooseAction, parts.guessButton, {.text = TUTORIAL_INST_3, .left = true}},
-        // The board stays bright while the answer is typed into it.
-        {TypeGuess, keys[2], {.left = true, .fade = false, .closeAfter = false}},
-        {TypeGuess, keys[4], {.fade = false, .closeAfter = false}},
-        {TypeGuess, keys[3], {.left = true, .fade = false, .closeAfter = false}},
-        {TypeGuess, parts.checkGuessButton, {.fade = false}},
-    };
+void TutorialContoller::SetTutorialButtons(const std::vector<Handle<Button>>& keys) {
+    if (keys.size() < kTaughtKeys) return LogError("Not enough buttons for tutorial");
+    first_button = keys[0];
+    second_button = keys[1];
+    third_button = keys[2];
+    fourth_button = keys[3];
+    fifth_button = keys[4];
+    buttonsInitialized = true;
 }
 
 Task<> TutorialContoller::Guide() {
     Events().TutorialStartedEvent.Raise();
-    bool handIsOut = false;
-    for (const Step& step : Steps()) {
-        co_await WaitUntil([&step] { return Bus().step == step.due; });
-        if (!handIsOut) co_await WaitForSeconds(kPauseSeconds);
-        // The level starts the clock again with the next thing that it asks for.
-        Events().PauseTimerEvent.Raise(false);
-        tutorialHand->PointWithHand(*step.target, step.pointing);
-        co_await WaitWhile([this] { return tutorialHand->IsPointing(); });
-        handIsOut = !step.pointing.closeAfter;
-    }
+    co_await WaitUntil([this] { return buttonsInitialized; });
+    co_await PointSpinButton(TUTORIAL_INST_1);
+    co_await Point_L_Button(TUTORIAL_INST_2);
+    co_await PointSpinButton(std::nullopt);
+    co_await Point_S_Button();
+    co_await PointGuessButton();
+    co_await Point_I_Button();
+    co_await Point_C_Button();
+    co_await Point_H_Button();
+    co_await Point_CheckGuess_Button();
+}
+
+Task<> TutorialContoller::PointSpinButton(Text text) {
+    return Point(ChooseAction, parts.spinButton, {.text = text});
+}
+
+Task<> TutorialContoller::Point_L_Button(Text text) {
+    return Point(ChooseConsonant, first_button, {.text = text, .left = true});
+}
+
+Task<> TutorialContoller::Point_S_Button() {
+    return Point(ChooseConsonant, second_button, {});
+}
+
+Task<> TutorialContoller::PointGuessButton() {
+    return Point(ChooseAction, parts.guessButton, {.text = TUTORIAL_INST_3, .left = true});
+}
+
+// From here on the board stays bright, as the answer is typed into it.
+Task<> TutorialContoller::Point_I_Button() {
+    return Point(TypeGuess, third_button, {.left = true, .fade = false, .closeAfter = false});
+}
+
+Task<> TutorialContoller::Point_C_Button() {
+    return Point(TypeGuess, fifth_button, {.fade = false, .closeAfter = false});
+}
+
+Task<> TutorialContoller::Point_H_Button() {
+    return Point(TypeGuess, fourth_button, {.left = true, .fade = false, .closeAfter = false});
+}
+
+Task<> TutorialContoller::Point_CheckGuess_Button() {
+    return Point(TypeGuess, parts.checkGuessButton, {.fade = false});
+}
+
+Task<> TutorialContoller::Point(gameplay::TurnStep due, Handle<Button> target, TutorialHand::Pointing pointing) {
+    co_await WaitUntil([due] { return Bus().step == due; });
+    if (!handIsOut) co_await WaitForSeconds(kPauseSeconds);
+    // The level starts the clock again with the next thing that it asks for.
+    Events().PauseTimerEvent.Raise(false);
+    tutorialHand->PointWithHand(*target, pointing);
+    co_await WaitWhile([this] { return tutorialHand->IsPointing(); });
+    handIsOut = !pointing.closeAfter;
 }
 
 // Nothing can go wrong at the wheel, where a tap only hurries it.

@@ -145,6 +145,7 @@ Task<AuthenticationResponse> NakamaManager::RestoreSessionAsync() {
     if (authToken.empty()) co_return co_await AuthenticateDeviceAsync();
 
     auto stored = platform::Session::Restore(authToken, StoredToken(RefreshTokenPrefKey).value_or(""));
+    stored.deviceId = DeviceId();
     if (stored.HasExpiredAt(App().clock.UtcNow() + kShortestUsefulSession)) {
         const auto renewed = co_await client.RefreshSession(stored, LoginRetry("SessionRefreshAsync Retry"));
         if (!renewed) co_return co_await AuthenticateDeviceAsync();
@@ -192,6 +193,8 @@ Task<> NakamaManager::FetchAccount(platform::BackendClient::OwnRetry retry) {
         throw std::runtime_error(message);
     }
     account = *fetched;
+    // The league finds the player's row by this name, and the reply need not hold it.
+    if (account.username.empty() && session) account.username = session->username;
 }
 
 const std::string& NakamaManager::DeviceId() {

@@ -1,5 +1,6 @@
 #include "online/league/league_records.h"
 
+#include "core/localization/letter_case.h"
 #include "core/player/player_identity_data.h"
 #include "online/gateway/nakama_manager.h"
 
@@ -9,12 +10,19 @@ namespace {
 using platform::WireObject;
 
 constexpr std::size_t kMostResults = 1000;
+/// Far more than any row can show.
+constexpr std::size_t kMostCharactersKept = 256;
+
+/// What another player wrote is cut, not refused: a refusal would end the standings at that player's row.
+std::string PlayersText(const WireObject& object, std::string_view name) {
+    return core::ToUtf8(core::ToCodePoints(object.Text(name, WireObject::kAnyLength)).substr(0, kMostCharactersKept));
+}
 
 }  // namespace
 
 NakamaLeagueData::LeagueMetadata NakamaLeagueData::LeagueMetadata::Read(const WireObject& object) {
-    return {object.Text("avatarURL"), object.Text("nickname"), object.Int("streak_point"), object.Int("trophy_count"),
-            object.Text("userName")};
+    return {PlayersText(object, "avatarURL"), PlayersText(object, "nickname"), object.Int("streak_point"),
+            object.Int("trophy_count"), PlayersText(object, "userName")};
 }
 
 NakamaLeagueData NakamaLeagueData::GetThisPlayerNakamaLeagueData() {

@@ -198,6 +198,9 @@ Task<> MyNakamaManager::Refresh(Promise<bool> outcome) {
             co_await RefreshUntilListed();
             LogInfo("MyNakamaManager ===> EXECUTED _InitAndGetLeaderboardList...");
             outcome.Resolve(true);
+        } else {
+            // Nothing was asked of the server, so the next screen that opens may try again.
+            lastNakamaRequestTime.reset();
         }
     } catch (const std::exception& error) {
         LogInfo("MyNakamaManager - _InitAndGetLeaderboardList ===> Error, exception or no connection ...:{}",
@@ -219,6 +222,8 @@ Task<> MyNakamaManager::RefreshUntilListed() {
 Task<bool> MyNakamaManager::RefreshOnce() {
     co_await AnnounceSeasonStatus();
     const auto finished = co_await Gateway().GetPlayedLeagueResult();
+    // A server may give the next season's group the same id.
+    if (!finished) Slot<State>().claimedSeason.reset();
     if (finished && finished->tournamentId != Slot<State>().claimedSeason) {
         co_await ShowFinishedSeason(*finished);
         co_return true;

@@ -20,6 +20,18 @@ CustomLeagueRecord MakeRow(const LeagueResult& result, std::string ownerId, Naka
     };
 }
 
+/// A record may come without any.
+template <typename Metadata>
+Metadata MetadataOf(const platform::ScoreRecord& record) {
+    return ReadRecord<Metadata>(record.metadata.empty() ? "{}" : record.metadata);
+}
+
+NakamaLeagueData::LeagueMetadata FaceOf(const platform::ScoreRecord& record) {
+    auto face = MetadataOf<NakamaLeagueData::LeagueMetadata>(record);
+    if (face.userName.empty()) face.userName = record.username;
+    return face;
+}
+
 void LogIfOwn(const CustomLeagueRecord& row, std::string_view owner) {
     if (!row.ThisPlayer) return;
     LogWarning(
@@ -43,8 +55,7 @@ auto CastUntilUnreadable(const std::vector<platform::ScoreRecord>& records, Cast
 Standings NakamaExtensions::CastToCustomLeagueRecords(const std::vector<platform::ScoreRecord>& records,
                                                       NakamaManager& gateway) {
     return CastUntilUnreadable(records, [&](const platform::ScoreRecord& record) {
-        const LeagueResult result{ToInt32(record.rank), ToInt32(record.score),
-                                  ReadRecord<NakamaLeagueData::LeagueMetadata>(record.metadata)};
+        const LeagueResult result{ToInt32(record.rank), ToInt32(record.score), FaceOf(record)};
         CustomLeagueRecord row = MakeRow(result, record.ownerId, gateway);
         LogIfOwn(row, "OwnerID: " + record.ownerId);
         return row;
@@ -61,14 +72,14 @@ Standings NakamaExtensions::CastToCustomLeagueRecords(const LeagueResultList& li
 
 ScoreboardRecords NakamaExtensions::CastToCustomTournamentRecords(const std::vector<platform::ScoreRecord>& records) {
     return CastUntilUnreadable(records, [](const platform::ScoreRecord& record) -> CustomTournamentRecord {
-        const auto face = ReadRecord<NakamaTournamentData::Metadata>(record.metadata);
+        const auto face = MetadataOf<NakamaTournamentData::Metadata>(record);
         return {ToInt32(record.score), ToInt32(record.rank), record.ownerId, face.nickname, face.avatarID};
     });
 }
 
 ScoreboardRecords NakamaExtensions::CastToCustomLeaderboardRecords(const std::vector<platform::ScoreRecord>& records) {
     return CastUntilUnreadable(records, [](const platform::ScoreRecord& record) -> CustomLeaderboardRecord {
-        const auto face = ReadRecord<NakamaLeaderboardData::Metadata>(record.metadata);
+        const auto face = MetadataOf<NakamaLeaderboardData::Metadata>(record);
         return {ToInt32(record.score), ToInt32(record.rank), record.ownerId, face.displayName, face.avatarIndex};
     });
 }

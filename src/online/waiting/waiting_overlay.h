@@ -23,4 +23,7 @@ struct WaitingOverlay {
     Handle<Canvas> canvas;
 };
 
+/// The one over the League page, or over the league bar.
+using LeagueLoadingScreen = WaitingOverlay;
+
 }  // namespace quorvex::online

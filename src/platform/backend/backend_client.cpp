@@ -65,6 +65,19 @@ Task<Answer> SendWithToken(Call call, const std::string& token) {
     return SendWithRetries(std::move(call), token);
 }
 
+/// A refresh token may be missing, spent, or as short-lived as the token that it came with.
+BackendClient::Reply<SharedSession> Renew(Call call, Session expired, BackendError refusal) {
+    const BackendClient client(call.options);
+    if (!expired.refreshToken.empty()) {
+        const auto refreshed = co_await client.RefreshSession(expired, call.retry);
+        if (refreshed || RetryPolicy::IsWorthRetrying(refreshed.Error().status)) co_return refreshed;
+    }
+    if (expired.deviceId.empty()) co_return refusal;
+    const auto login = co_await client.AuthenticateDevice(expired.deviceId, /*create=*/false, {}, call.retry);
+    if (login && (*login)->userId == expired.userId) co_return login;
+    co_return refusal;
+}
+
 Task<Answer> SendSignedIn(Call call, SharedSession session) {
     if (!session) {
         co_await engine::NextFrame();
@@ -76,8 +89,7 @@ Task<Answer> SendSignedIn(Call call, SharedSession session) {
 
     // Another call may have renewed the session in the meantime.
     if (session->authToken == sentToken) {
-        if (session->refreshToken.empty()) co_return answer;
-        const auto renewed = co_await BackendClient(call.options).RefreshSession(*session, call.retry);
+        const auto renewed = co_await Renew(call, *session, answer.Error());
         if (!renewed) co_return renewed.Error();
         *session = **renewed;
         if (call.options.onSessionRenewed) call.options.onSessionRenewed(session);
@@ -125,15 +137,21 @@ auto BackendClient::AuthenticateDevice(std::string_view deviceId, bool create, c
                                        OwnRetry retry) const -> Reply<SharedSession> {
     Call call = MakeCall(options, "POST", fmt::format("/v2/account/authenticate/device?create={}", create),
                          {{"id", deviceId}, {"vars", variables}}, std::move(retry));
-    return Read(SendWithServerKey(std::move(call), std::string(deviceId)), replies::ReadSession);
+    const std::string id(deviceId);
+    return Read(SendWithServerKey(std::move(call), id), [id](const WireObject& reply) {
+        SharedSession session = replies::ReadSession(reply);
+        session->deviceId = id;
+        return session;
+    });
 }
 
 auto BackendClient::RefreshSession(const Session& session, OwnRetry retry) const -> Reply<SharedSession> {
     const std::string& token = session.refreshToken;
     Call call = MakeCall(options, "POST", "/v2/account/session/refresh", {{"token", token}}, std::move(retry));
-    return Read(SendWithServerKey(std::move(call), token), [token](const WireObject& reply) {
+    return Read(SendWithServerKey(std::move(call), token), [session](const WireObject& reply) {
         SharedSession renewed = replies::ReadSession(reply);
-        if (renewed->refreshToken.empty()) renewed->refreshToken = token;
+        if (renewed->refreshToken.empty()) renewed->refreshToken = session.refreshToken;
+        renewed->deviceId = session.deviceId;
         return renewed;
     });
 }

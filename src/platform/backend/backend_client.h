@@ -19,7 +19,8 @@ namespace quorvex::platform {
 
 /// Speaks the backend's wire. A call ends on a later frame, never throws and logs nothing; it keeps what it needs, so
 /// the client may be replaced while calls are under way. When the server finds a session expired, the call renews it
-/// once and is repeated; an error with status 401 after that means that only a new login will help.
+/// once, by a new login if need be, and is repeated; an error with status 401 after that means that the account is
+/// gone.
 class BackendClient {
 public:
     struct Options {

@@ -15,6 +15,8 @@ struct Session {
     std::chrono::sys_seconds expiresAt;
     /// The login that gave this session also made the account.
     bool created = false;
+    /// What to log in with again once the refresh token is of no use. As secret as the tokens, and may be empty.
+    std::string deviceId;
 
     /// Builds a session from stored tokens, without a request. An unreadable token gives one that has long expired.
     static Session Restore(std::string authToken, std::string refreshToken = {});

@@ -1,6 +1,5 @@
 #include "scenes/tutorial/level_tutorials.h"
 
-#include "level_ui/keyboard/my_keyboard_controller_main.h"
 #include "level_ui/tutorial/booster_tutorial_ui.h"
 #include "level_ui/tutorial/tutorial_contoller.h"
 #include "scenes/kit/kit.h"
@@ -17,7 +16,6 @@ void BuildGuide(const LevelScene& scene) {
         .spinButton = button("spinButton"),
         .guessButton = button("guessButton"),
         .checkGuessButton = button("checkGuessButton"),
-        .keyboardManager = scene.parts.keyboardController->keyboardManager,
         // Over the clock, which means nothing in the tutorial.
         .skipButtonRefPos = root.AddChild().At(anchor::kTopRight, {-172, 0}),
     });

@@ -62,8 +62,9 @@ Task<bool> LeaguePanel::OpenPanel(bool force) {
 void LeaguePanel::OnCreate() {
     parts.tabPage->InitPage([this] { On_Off_PanelShort(true, false); }, [this] { On_Off_PanelShort(false, false); });
     BindButtons();
-    MyNakamaManager::PreviousLeagueFoundEvent().Subscribe(*this, &LeaguePanel::OnPreviousLeagueFound);
-    MyNakamaManager::TimeTillNextTournamentFinishedEvent().Subscribe(*this, &LeaguePanel::RefreshIfOpen);
+    MyNakamaManager::PreviousLeagueFoundEvent().Subscribe(*this, &LeaguePanel::OnPreviousLeagueFoundEvent);
+    MyNakamaManager::TimeTillNextTournamentFinishedEvent().Subscribe(
+        *this, &LeaguePanel::OnTimeTillNextTournamentFinishedEvent);
     MyNakamaManager::CurrentSeasonStatusRefreshedEvent().Subscribe(
         *this, [this](const std::optional<SeasonStatus>& status) { currentSeasonStatus = status; });
     menus::AvatarSystemManager::OnAvatarUpdateEvent().Subscribe(*this, &LeaguePanel::ShowOwnIdentity);
@@ -82,13 +83,14 @@ void LeaguePanel::BindButtons() {
     bind(*parts.avatarButton, [] { PlayerProfilePanel::OpenClosePanel(true, false); });
 }
 
-void LeaguePanel::OnPreviousLeagueFound(const std::optional<PreviousLeagueResult>& result) {
+void LeaguePanel::OnPreviousLeagueFoundEvent(const std::optional<PreviousLeagueResult>& result) {
     previousLeagueResult = result;
-    RefreshIfOpen();
+    if (parts.panel->IsActive()) StartTask(OpenPanel(false));
 }
 
-void LeaguePanel::RefreshIfOpen() {
-    if (parts.panel->IsActive()) StartTask(OpenPanel(false));
+// Forced, or a page that was opened just before the new season would go on telling the player to wait for it.
+void LeaguePanel::OnTimeTillNextTournamentFinishedEvent() {
+    if (parts.panel->IsActive()) StartTask(OpenPanel(true));
 }
 
 void LeaguePanel::ShowOwnIdentity() const {

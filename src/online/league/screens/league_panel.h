@@ -29,7 +29,7 @@ public:
         Handle<LeaguePrizeWindow> leaguePrizeWindow;
         Handle<LeagueClaimWindow> claimWindow;
         Handle<LeaguePromotionDemotion> leaguePromotionRelegation;
-        WaitingOverlay leagueLoadingScreen;
+        LeagueLoadingScreen leagueLoadingScreen;
         Handle<Button> backButton, avatarButton, infoButton;
         Handle<menus::CommonAvatar> commonAvatar;
     };
@@ -43,8 +43,8 @@ public:
 private:
     void OnCreate() override;
     void BindButtons();
-    void OnPreviousLeagueFound(const std::optional<PreviousLeagueResult>& result);
-    void RefreshIfOpen();
+    void OnPreviousLeagueFoundEvent(const std::optional<PreviousLeagueResult>& result);
+    void OnTimeTillNextTournamentFinishedEvent();
     void ShowOwnIdentity() const;
 
     void ShowRunningSeason();

@@ -44,6 +44,10 @@ Task<> LeaguePromotionDemotion::Demotion(int firstTier, int secondTier) {
     co_await End();
 }
 
+void LeaguePromotionDemotion::Test() {
+    LogInfo("{}", LeaguePrize::PrizeByTier(LeagueTiers::Silver_II, 1).value().ToJson());
+}
+
 Tween LeaguePromotionDemotion::Begin() const {
     parts.firstShow->SetActive(false);
     parts.secondShow->SetActive(false);

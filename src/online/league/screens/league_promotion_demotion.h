@@ -25,6 +25,9 @@ public:
     Task<> LegendaryTierPrizeAnim(int rank);
     Task<> Demotion(int firstTier, int secondTier);
 
+    /// For developers: logs the prize that holds the most kinds.
+    static void Test();
+
     /// In the world.
     Vec2 PrizePosition() const { return parts.prizeWindow->GetNode().WorldPosition(); }
 

@@ -5,7 +5,7 @@
 
 namespace quorvex::online {
 
-Task<> RefreshLeague(WaitingOverlay overlay, std::string_view requester, bool force) {
+Task<> RefreshLeague(LeagueLoadingScreen overlay, std::string_view requester, bool force) {
     overlay.ActivateSpinner();
     overlay.ActivateInputBlocker();
     co_await MyNakamaManager::InitAndGetLeaderboardList(requester, force);

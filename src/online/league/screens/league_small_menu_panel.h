@@ -23,7 +23,7 @@ public:
         float narrowTextWidth = 0, wideTextWidth = 0;
         Handle<Node> upArrow, downArrow;
         Handle<LeagueClock> clock;
-        WaitingOverlay leagueLoadingScreen;
+        LeagueLoadingScreen leagueLoadingScreen;
     };
 
     explicit LeagueSmallMenuPanel(Setup setup) : parts(std::move(setup)) {}
