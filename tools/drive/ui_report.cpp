@@ -12,13 +12,14 @@ bool IsOnScreen(const UiContext& context) {
     return context.alpha > kFaintestVisible && !bounds.Intersect(window).Empty();
 }
 
-Rect InPixels(const Placement& placement, Edges pad = {}) {
+Rect InPixels(const Placement& placement, Edges pad = {}, Vec2 smallest = Vec2{0}) {
     const Rect padded = placement.rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top});
-    return (App().screen.ToWindow() * placement.toWorld).Bounds(padded);
+    const Rect grown = Rect::Around(padded.Center(), glm::max(padded.Size(), smallest));
+    return (App().screen.ToWindow() * placement.toWorld).Bounds(grown);
 }
 
 UiNode Describe(const Control& control, const Placement& placement, const Composition& composition) {
-    const Rect rect = InPixels(placement, control.touchPadding);
+    const Rect rect = InPixels(placement, control.touchPadding, control.smallestTouchArea);
     const UiComponent* hit = composition.ComponentAt(App().screen.ToWindow().Inverse() * rect.Center());
     return {.path = control.GetNode().Path(),
             .rect = rect,

@@ -28,7 +28,7 @@ online::ScoreboardListController::Setup BuildScoreboardList(Node& body, std::str
         row.node.name = itemName;
         // The gift is only a picture here, and a touch on it is one on the row.
         row.row->RewardButton().SetEnabled(false);
-        row.node.Add<Button>();
+        row.node.Add<Button>().smallestTouchArea = kit::kTouchArea;
         item.row = row.row;
         row.node.Add<online::ScoreboardItem>(item);
         return row.node;

@@ -11,6 +11,7 @@ using level_layout::FromBottom;
 
 constexpr Vec2 kSideButtonSize{298, 222};
 constexpr float kSideButtonX = 354, kSideButtonY = -12;
+constexpr float kScaleBesidePrompt = 0.76f;
 
 kit::ButtonPiece SpinButton(Node& bar) {
     kit::Glow(bar, Vec2{540});
@@ -44,6 +45,7 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
     const auto outline = kit::Picture(card, "", "ui/rounded").Stretch({-9, 1, -9, -9}).Colored(kit::kGold).Hidden();
     kit::Glow(outline, Vec2{340}, 1);
     const auto button = kit::PictureButton(card, std::move(name), "level/booster_card");
+    button->smallestTouchArea = kit::kTouchArea / kScaleBesidePrompt;
     kit::Icon(kit::FaceOf(button), "icon", icon, 115).At(anchor::kCenter, {0, 11});
     const auto badge = kit::Badge(card, "amount");
     return card.Add<level_ui::BoosterCard>({
@@ -56,7 +58,7 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
         .shineObject = kit::Twinkles(card, 6).Hidden(),
         .trayPosition = place,
         .keyboardPosition = {keyboardX, kKeyboardPromptY - 6},
-        .keyboardScale = 0.76f,
+        .keyboardScale = kScaleBesidePrompt,
     });
 }
 

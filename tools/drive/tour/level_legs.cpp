@@ -1,0 +1,193 @@
+#include "core/localization/localization_manager.h"
+#include "core/player/player_data.h"
+#include "drive/tour/legs.h"
+#include "flow/game_manager.h"
+#include "gameplay/level/main_level_controller.h"
+#include "level_ui/tutorial/tutorial_hand.h"
+#include "menus/popups/pop_up_group.h"
+
+namespace quorvex::drive {
+namespace {
+
+using gameplay::MainLevelController;
+using gameplay::SlotWheelUnitType;
+using gameplay::TurnStep;
+using menus::PopUpGroup;
+
+gameplay::MainLevelLocalData& Level() {
+    return MainLevelController::Instance()->Level();
+}
+
+flow::TestParametersSO& Rigging() {
+    auto& parameters = flow::GameManager::TestParameters();
+    parameters.TestMode = parameters.noInterstitial = true;
+    return parameters;
+}
+
+void WaitForStep(Tourist& tourist, TurnStep step) {
+    tourist.WaitFor("the turn's next step", [step] {
+        auto* controller = MainLevelController::Find();
+        return controller && controller->HasStarted() && controller->Bus().step == step;
+    });
+}
+
+void StartLevel(Tourist& tourist) {
+    StartInMenu(tourist);
+    Rigging().playerTestSpinwheelUnit = SlotWheelUnitType::_1500_Dollars;
+    tourist.Tap("playButton");
+    WaitForStep(tourist, TurnStep::ChooseAction);
+}
+
+void TapKey(Tourist& tourist, core::Letter letter) {
+    tourist.Tap("Key_" + ToString(letter));
+}
+
+/// Presses the last key that can be pressed and is a letter.
+void TapAnyLetter(Tourist& tourist) {
+    std::string key;
+    tourist.WaitFor("a letter", [&] {
+        for (const UiNode& node : tourist.Game().Ui()) {
+            if (node.tappable && node.Matches("Key_" + node.text)) key = node.path;
+        }
+        return !key.empty();
+    });
+    tourist.Tap(key);
+}
+
+void SeeSpin(Tourist& tourist) {
+    tourist.Tap("spinButton");
+    tourist.Stop("wheel", 2);
+    tourist.Stop("wheel-stopped", 2.4);
+    WaitForStep(tourist, TurnStep::ChooseConsonant);
+    tourist.Stop("consonants");
+    TapKey(tourist, Level().HiddenConsonantLetters().front());
+    tourist.Stop("reveal");
+}
+
+void SeeOpponents(Tourist& tourist) {
+    Rigging().botTestDecision = gameplay::BotDecision::Spin;
+    Rigging().botTestSpinWheelUnit = SlotWheelUnitType::_750_Dollars;
+    WaitForStep(tourist, TurnStep::OpponentMove);
+    for (const auto* stop : {"opponent-1", "opponent-2", "opponent-3"}) tourist.Stop(stop, 1.6);
+    Rigging().botTestDecision = gameplay::BotDecision::Pass;
+    WaitForStep(tourist, TurnStep::ChooseAction);
+}
+
+void SeeLevelPopups(Tourist& tourist) {
+    tourist.Tap("burgerMenuButton");
+    tourist.Stop("burger-menu");
+    tourist.Tap("homeButtonBurger");
+    tourist.Stop("quit-life");
+    tourist.Tap("quitButtonLife");
+    tourist.Stop("quit-streak");
+    tourist.Back();
+
+    const std::pair<const char*, void (*)()> popups[] = {
+        {"bankrupt", [] { PopUpGroup::ShowBankruptSkipturnPopup().Raise(true, {}); }},
+        {"skip-turn", [] { PopUpGroup::ShowBankruptSkipturnPopup().Raise(false, {}); }},
+        {"booster-shop",
+         [] {
+             auto& booster = core::PlayerData::OwnedBoosters().at(core::Booster::BoosterType::Time);
+             PopUpGroup::ShowBoosterPopUp().Raise(booster, Vec2{0}, {});
+         }},
+        {"shop", [] { PopUpGroup::ShowInGameShop().Raise(); }},
+    };
+    for (const auto& [name, show] : popups) {
+        show();
+        tourist.Stop(name, 1.5);
+        tourist.Back();
+    }
+}
+
+}  // namespace
+
+void TourTutorial(Tourist& tourist) {
+    constexpr int kSteps = 9;
+    StartLevel(tourist);
+    auto& hand = *MainLevelController::Instance()->GetNode().Parent()->GetInChildren<level_ui::TutorialHand>();
+    for (int step = 1; step <= kSteps; ++step) {
+        tourist.WaitFor("the hand", [&] { return hand.IsPointing(); });
+        tourist.Stop(fmt::format("step-{}", step), 0.6);
+        tourist.Game().Tap(App().screen.ToWindow() * hand.GetNode().Find("hand")->WorldPosition());
+    }
+    tourist.WaitForTappable("likeButton");
+    tourist.Stop("won");
+}
+
+void TourLevel(Tourist& tourist) {
+    PrepareRegular(tourist);
+    StartLevel(tourist);
+    tourist.Stop("turn", 3);
+    tourist.Tap("buyVowelButton");
+    tourist.Stop("vowel-offer");
+    tourist.Back();
+    SeeSpin(tourist);
+    SeeOpponents(tourist);
+
+    Level().Player().SetMoney(45'000);
+    tourist.Tap("buyVowelButton");
+    tourist.Stop("vowels", 2);
+    tourist.Tap("Key_Back");
+    tourist.Tap("guessButton");
+    TapAnyLetter(tourist);
+    tourist.Stop("guess");
+}
+
+void TourBoosters(Tourist& tourist) {
+    PrepareRegular(tourist);
+    StartLevel(tourist);
+    SeeLevelPopups(tourist);
+    tourist.Tap("secondChButton");
+    tourist.Stop("second-chance");
+    tourist.Tap("luckySpinButton");
+    tourist.Stop("lucky-spin");
+    tourist.Tap("spinButton");
+    tourist.Stop("lucky-wheel", 2);
+    WaitForStep(tourist, TurnStep::ChooseConsonant);
+    tourist.Tap("hammerButton");
+    tourist.Stop("hammer");
+}
+
+void TourEndings(Tourist& tourist) {
+    PrepareRegular(tourist);
+    StartLevel(tourist);
+    MainLevelController::FailLevel();
+    tourist.WaitForTappable("NoStreakDecreaseOfferPopup/closeButton");
+    tourist.Stop("keep-streak");
+    tourist.Back();
+    tourist.Stop("streak-falls");
+    tourist.WaitForTappable("checkGuessButton");
+    tourist.Stop("lost");
+
+    PrepareRegular(tourist, {.levelsPlayed = 1, .streak = 2});
+    StartLevel(tourist);
+    Level().Player().SetMoney(12'750);
+    MainLevelController::CompleteLevel();
+    tourist.Stop("won", 2);
+    tourist.Stop("streak-rises", 2);
+    tourist.WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
+    tourist.Stop("prize");
+}
+
+void TourBonusLevel(Tourist& tourist) {
+    PrepareRegular(tourist, {.levelsPlayed = 2, .streak = 1});
+    StartLevel(tourist);
+    MainLevelController::CompleteLevel();
+    tourist.Tap("checkGuessButton");
+    tourist.Stop("offer", 3);
+    tourist.Tap("BonusLevelOfferPopup/playButton");
+    tourist.WaitForTappable("Key_Pass");
+    tourist.Stop("letters");
+    for (int letter = 0; letter < 6; ++letter) TapAnyLetter(tourist);
+    tourist.Stop("guess", 2);
+    tourist.Game().Debug("FailLevel");
+    tourist.Stop("lost");
+    tourist.WaitForTappable("BonusLevelRetryPopup/buyButton");
+    tourist.Stop("retry");
+    tourist.Tap("BonusLevelRetryPopup/buyButton");
+    tourist.WaitForTappable("Key_Pass");
+    tourist.Game().Debug("CompleteLevel");
+    tourist.Stop("won", 3);
+}
+
+}  // namespace quorvex::drive

@@ -1,0 +1,155 @@
+#include "core/localization/localization_manager.h"
+#include "core/player/player_data.h"
+#include "drive/tour/legs.h"
+#include "menus/popups/pop_up_group.h"
+#include "online/league/my_nakama_manager.h"
+
+namespace quorvex::drive {
+namespace {
+
+using menus::PopUpGroup;
+
+constexpr double kDaySeconds = 24 * 3600;
+
+void SeeShop(Tourist& tourist) {
+    tourist.Tap("Tab_Shop");
+    tourist.Stop("shop", 2);
+    tourist.Tap("specialOfferButton");
+    tourist.Stop("purchase");
+    tourist.Tap("SandboxPurchase/closeButton");
+    tourist.Wait(1);
+    tourist.ScrollDown();
+    tourist.Stop("shop-end", 2);
+    tourist.Back();
+    tourist.Stop("back-from-shop", 2);
+    tourist.Tap("BackFromShopPopup/yesButton");
+    tourist.WaitForTappable("SandboxRewardedAd/confirmButton");
+    tourist.Stop("rewarded-ad");
+    tourist.Tap("SandboxRewardedAd/confirmButton");
+    tourist.Wait(3);
+}
+
+void SeeSettings(Tourist& tourist) {
+    tourist.Tap("settingsButton");
+    tourist.Stop("settings", 2);
+    tourist.Tap("languageDropMenu");
+    tourist.Stop("languages");
+    tourist.Tap(core::LocalizationManager::CurrentLanguage() == core::kLanguages[0] ? "Option_0" : "Option_1");
+    tourist.Tap("shareButton");
+    tourist.Stop("share");
+    tourist.Back();
+}
+
+void SeeProfile(Tourist& tourist) {
+    tourist.Tap("profilePanelButton");
+    tourist.Stop("profile", 2);
+    tourist.Tap("setButton");
+    tourist.Stop("profile-edit");
+    tourist.Tap("saveButton");
+    tourist.Tap("PlayerProfilePanel/backButton");
+}
+
+/// Coming back after so long may bring an ad.
+void StayAway(Tourist& tourist, double seconds) {
+    tourist.Game().Pause(seconds);
+    tourist.Wait(1);
+    if (tourist.Game().Find("SandboxAppOpenAd/closeButton")) tourist.Tap("SandboxAppOpenAd/closeButton");
+}
+
+}  // namespace
+
+void TourMenu(Tourist& tourist) {
+    tourist.Start();
+    tourist.Stop("splash", 0.3);
+    tourist.WaitForTappable("playButton");
+    tourist.Stop("first-home");
+
+    PrepareRegular(tourist);
+    StartInMenu(tourist);
+    tourist.Stop("home", 3);
+    SeeShop(tourist);
+    SeeProfile(tourist);
+    SeeSettings(tourist);
+}
+
+void TourPopups(Tourist& tourist) {
+    PrepareRegular(tourist);
+    StartInMenu(tourist);
+    StayAway(tourist, kDaySeconds);
+    const std::pair<const char*, void (*)()> popups[] = {
+        {"daily-gift", [] { PopUpGroup::ShowDailyGiftPopup().Raise(); }},
+        {"no-lives", [] { PopUpGroup::ShowNotEnoughLifePopup().Raise(true); }},
+        {"no-gems", [] { PopUpGroup::ShowNotEnoughGemPopup().Raise(); }},
+        {"league-tutorial", [] { PopUpGroup::ShowLeagueTutorialPopup().Raise(); }},
+        {"quit-game", [] { PopUpGroup::ShowQuitGamePopup().Raise(); }},
+    };
+    for (const auto& [name, show] : popups) {
+        show();
+        tourist.Stop(name, 2);
+        tourist.Back();
+    }
+    tourist.Tap("Tab_League");
+    tourist.Stop("league-locked", 0.6);
+    tourist.Wait(4);
+
+    PopUpGroup::ShowRateusPopup().Raise();
+    tourist.Wait(2);
+    tourist.Tap("Star_4");
+    tourist.Stop("rate-us");
+    tourist.Tap("submitButton");
+    tourist.Stop("store-review");
+}
+
+void TourLeague(Tourist& tourist) {
+    PrepareRegular(tourist, {.money = 84'500'000});
+    tourist.Prepare(online::MyNakamaManager::ActivateLeagueAfter25000);
+    tourist.Start();
+    tourist.WaitForTappable("Tab_League");
+    tourist.Stop("unlocked", 4);
+    tourist.Game().Debug("ActivateLeaderboard");
+    tourist.Game().Debug("CreateDummy20Player");
+    tourist.Wait(30);
+
+    StartInMenu(tourist);
+    tourist.Stop("home", 3);
+    tourist.Tap("barBGButton");
+    tourist.WaitForTappable("rwB");
+    tourist.Stop("standings", 2);
+    tourist.Tap("rwB");
+    tourist.Stop("prize");
+    tourist.ScrollDown();
+    tourist.Stop("scrolled", 2);
+    tourist.Tap("LeaguePanel/backButton");
+
+    StayAway(tourist, 7 * kDaySeconds);
+    tourist.Tap("barBGButton");
+    tourist.WaitForTappable("claimButton");
+    tourist.Stop("claim");
+    tourist.Tap("claimButton");
+    tourist.WaitToSee("secondShow/title");
+    tourist.Stop("promotion", 1);
+    tourist.WaitForTappable("rwB");
+    tourist.Stop("new-season", 5);
+}
+
+void TourScoreboards(Tourist& tourist) {
+    for (const std::string board : {"Tournament", "Leaderboard"}) {
+        tourist.Start(board);
+        tourist.Wait(3);
+        tourist.Tap("postScoreButton");
+        tourist.Wait(2);
+        tourist.Tap(board + "Button");
+        if (board == "Tournament") {
+            tourist.Stop("profile-editor");
+            tourist.Tap("saveButton");
+        }
+        tourist.Stop(board, 3);
+    }
+    tourist.Start("Tournament");
+    tourist.Wait(3);
+    StayAway(tourist, kDaySeconds);
+    tourist.Tap("TournamentButton");
+    tourist.Stop("tournament-result", 3);
+}
+
+}  // namespace quorvex::drive
