@@ -4,6 +4,7 @@
 
 #include "core/player/player_data.h"
 #include "devtools/console/debug_options.h"
+#include "engine/storage/sqlite.h"
 #include "flow/game_manager.h"
 #include "gameplay/opponents/bot.h"
 #include "online/gateway/nakama_manager.h"
@@ -175,6 +176,25 @@ TEST_F(DebugConsole, TestUsersJoinTheLeagueWithScoresOfTheirOwn) {
         return row.UserName.starts_with("dummy_player_") && row.Score >= 25'000 && row.Score < 50'000;
     };
     EXPECT_EQ(std::ranges::count_if(league.PlayerDataPool(), isTestUser), 20);
+}
+
+TEST_F(DebugConsole, ProgressMadeWhileTestUsersAreSignedInGoesToThePlayersAccountAlone) {
+    StartInMenu();
+    const std::string player = Gateway().UserId();
+    Debug("CreateDummy20Player");
+    WaitFor("a test user", [&] { return !Gateway().IsCurrentUser(player); });
+    Debug("_Give_1M_TestMoney");
+    const std::string money = State()["money"].dump();
+    NakamaManager::CompareUserAccountMetadata();
+    StartTask(App().lifetime,
+              Gateway().UpdateServerUserMetadata(online::UserAccountMetadata::ThisPlayerUserMetadata()));
+    WaitFor("the end of the run", [&] { return Logged("Done!"); });
+    Wait(2);
+
+    SqliteDatabase backend(folder.Path() / "backend.sqlite3");
+    auto holders = backend.Query("SELECT group_concat(id) FROM accounts WHERE instr(metadata, ?)", money);
+    ASSERT_TRUE(holders.Step());
+    EXPECT_EQ(holders.Text(0), player);
 }
 
 TEST_F(DebugConsole, AFailedRunOfTestUsersEndsOnTheDevicesOwnAccount) {

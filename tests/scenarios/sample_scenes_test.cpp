@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "backend/http_server.h"
 #include "core/localization/localization_manager.h"
 #include "core/save/player_prefs_extensions.h"
 #include "devtools/purchase_sample/nakama_manager.h"
@@ -102,6 +103,30 @@ TEST_F(SampleScenes, APurchaseThatTheWalletMissedStaysPending) {
     EXPECT_EQ(ReadMessage(), "Confirmed: \nsample_remove_ads");
 }
 
+TEST_F(SampleScenes, RestoreBringsBackWhatLasts) {
+    std::ofstream(folder.Path() / "sandbox.json") << R"({"store": {"restoresOnRequest": true}})";
+    Open("PurchaseSample");
+    Tap("iapInitButton");
+    Buy("removeAdsButton");
+    Buy("gem250PurchaseButton");
+    Tap("restoreButton");
+    EXPECT_EQ(TextOf("messageText"), "Purchases Restored!");
+    Wait(2);
+    EXPECT_EQ(ReadMessage(), "Confirmed: \nsample_remove_ads");
+}
+
+TEST_F(SampleScenes, TheSampleDoesNotUseUpTheGamesRestoreAfterAReinstall) {
+    std::ofstream(folder.Path() / "sandbox_store.json")
+        << R"([{"productId": "remove_ads", "transactionId": "1", "time": 0, "confirmed": true}])";
+    const auto gameOptions = options;
+    Open("PurchaseSample");
+    Tap("iapInitButton");
+    WaitForTappable("removeAdsButton");
+
+    Open(gameOptions.scene);
+    WaitFor("the restore", [&] { return Logged("purchasedProduct: remove_ads"); });
+}
+
 TEST_F(SampleScenes, EachTabOfTheTestScriptsWorks) {
     std::ofstream(folder.Path() / "sandbox.json") << R"({"consent": {"region": "eea"}})";
     Prepare([] { core::PlayerPrefsExtensions::SetToPlayerPrefs(77, core::TarvelTimer::TIMER_SAVE_KEY); });
@@ -175,6 +200,29 @@ TEST_F(SampleScenes, TheDesignerPreviewsAndExportsAndLeavesThePlayersLanguage) {
 
     Open("LevelDesigner");
     EXPECT_EQ(core::LocalizationManager::CurrentLanguage(), core::TarvelLocalizationLanguages::English);
+}
+
+TEST_F(SampleScenes, TheDesignerDownloadsItsSheetsAndKeepsThemWhenThatFails) {
+    const backend::HttpServer server({}, 0, [](const platform::HttpRequest& request) -> platform::HttpResponse {
+        if (platform::HttpTarget(request.url).Segments().at(0) != "doc") return {.status = 404};
+        return {200,
+                "ID,DIFFICULTY_TIER,CATEGORY,TEXT,ANSWER,LEVEL_END_INFO,STARTING_LETTERS\nm7,1,FOOD,HOT SOUP,,,\n"};
+    });
+    std::ofstream(folder.Path() / "designer.json") << nlohmann::json{
+        {"documentID_EN", "doc"}, {"documentID_TR", "gone"}, {"url", server.Url() + "/{document}/{page}"}};
+    Open("LevelDesigner");
+    WaitFor("the download", [&] { return TextOf("levelIdText") == "m7"; });
+    Choose("autoArrangeDropdown", 1);
+    EXPECT_EQ(BoardRow(12, 14), ".HOT..........");
+
+    Choose("languageDropdown", 1);
+    WaitFor("the refusal", [&] { return TextOf("statusText").ends_with("the server answered 404"); });
+    EXPECT_EQ(TextOf("levelIdText"), "m0000");
+
+    Game().SetOnline(false);
+    Choose("languageDropdown", 0);
+    WaitFor("the failure", [&] { return TextOf("statusText").ends_with("The device is offline"); });
+    EXPECT_EQ(TextOf("levelIdText"), "m7");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/player/player_identity_data.h"
 #include "online/gateway/nakama_manager.h"
+#include "online/leaderboard/leaderboard_tab.h"
 #include "online/league/nakama_extensions.h"
 #include "online/scoreboard/scoreboard_button.h"
 #include "online/tournament/tournament_manager.h"
@@ -58,6 +59,10 @@ protected:
     void WaitToShow(std::string_view name) {
         WaitFor(name, [&] { return Shows(name); });
     }
+    template <typename T>
+    static T& First() {
+        return *App().scenes.Tree().GetAllInChildren<T>().at(0);
+    }
     static bool IsSpinning() { return TarvelWaitingScreen::Instance()->GetNode().Find("spinner")->IsActive(); }
     static void SkipProfileEditor() { App().preferences.SetInt(ScoreboardButton::IsProfileEditOpenedBeforeKey, 1); }
 };
@@ -112,6 +117,49 @@ TEST_F(Scoreboards, TheEleventhOfATournamentWinsNothing) {
     EXPECT_EQ(TextOf("loseText"), "You need to be in Top 10 to earn rewards, better luck next time!");
 }
 
+TEST_F(Scoreboards, ALatecomerWaitsForTheNextTournamentAndIsLetIn) {
+    StartIn("Tournament");
+    SkipProfileEditor();
+    Game().Pause(15 * 3600 - 60);
+    Tap("TournamentButton");
+    WaitToShow("waitText");
+    EXPECT_EQ(TextOf("timerText"), "0d 0h 1m 0s");
+
+    WaitForTappable("TournamentItem", 70);
+    EXPECT_FALSE(Shows("waitText"));
+    EXPECT_EQ(TextOf("timerText"), "1d 0h 0m 0s");
+}
+
+TEST_F(Scoreboards, OnlyALifetimeScoreCountsOnTheLeaderboard) {
+    StartIn("Leaderboard");
+    SkipProfileEditor();
+    Finish(Gateway().PostLeaderboardLifetimeAndPeriodicScore(70, 900));
+    Finish(Gateway().PostLeaderboardPeriodicScore(500));
+    Tap("LeaderboardButton");
+    WaitToShow("Place_1/nameText");
+    EXPECT_EQ(TextOf("Place_1/scoreText"), "70");
+
+    First<LeaderboardPodiumItem>().Hide();
+    Wait(1);
+    EXPECT_FALSE(Shows("Place_1/nameText"));
+}
+
+TEST_F(Scoreboards, ThePinnedRowFollowsThePlayerThroughEditsOfTheList) {
+    StartIn("Leaderboard");
+    SkipProfileEditor();
+    Finish(Gateway().PostLeaderboardLifetimeScore(1));
+    Tap("LeaderboardButton");
+    WaitForTappable("LeaderboardItem");
+
+    auto& list = First<ScoreboardListController>();
+    list.InsertItems(0, ScoreboardRecords(30));
+    EXPECT_TRUE(Shows("playerBottomRow/LeaderboardItem"));
+    EXPECT_THROW(list.RemoveItems(30, 2), std::out_of_range);
+    list.RemoveItems(0, 29);
+    EXPECT_FALSE(Shows("playerBottomRow/LeaderboardItem"));
+    EXPECT_TRUE(Game().CanTap("LeaderboardItem"));
+}
+
 TEST_F(Scoreboards, TheLeaderboardShowsItsPodiumAndKeepsTheOwnRowInReach) {
     StartIn("Leaderboard");
     SkipProfileEditor();
@@ -161,6 +209,12 @@ TEST_F(Scoreboards, TheProfileEditorSavesWhatItShowsToTheAccountAlone) {
         WaitForTappable("editProfileButton");
         EXPECT_EQ(TextOf("savedText"), name + ", avatar 7");
     }
+
+    for (const char* step : {"editProfileButton", "Avatar_3"}) Tap(step);
+    First<TextInput>().SetText("");
+    Tap("saveButton");
+    WaitForTappable("editProfileButton");
+    EXPECT_EQ(TextOf("savedText"), name + ", avatar 3") << "An empty field erases no name";
 }
 
 TEST_F(Scoreboards, AFailureTakesTheSpinnerDown) {

@@ -13,20 +13,6 @@ namespace {
 using core::TarvelLocalizationLanguages;
 using flow::Sheet;
 
-constexpr std::size_t kLargestSheet = 16 << 20;
-
-std::string DownloadPage(const Documents& documents, TarvelLocalizationLanguages language, std::string_view page,
-                         const platform::HttpHandler& send) {
-    const auto url =
-        fmt::format(fmt::runtime(documents.url), fmt::arg("document", platform::EscapeUrl(documents.ids[language])),
-                    fmt::arg("page", page));
-    auto reply = send(
-        {.url = url, .timeout = std::chrono::seconds(30), .maxReplyBytes = kLargestSheet, .followRedirects = true});
-    if (reply.Succeeded()) return std::move(reply.body);
-    const auto reason = reply.error.empty() ? fmt::format("the server answered {}", reply.status) : reply.error;
-    throw flow::SheetError(fmt::format("{} {}: cannot be downloaded: {}", NameOf(language), page, reason));
-}
-
 }  // namespace
 
 OutputFiles BuildTables(const std::filesystem::path& sheets, const JsonFill& fill) {
@@ -54,10 +40,10 @@ OutputFiles DownloadSheets(const Documents& documents, const platform::HttpHandl
     OutputFiles files;
     const auto fetch = [&](TarvelLocalizationLanguages language, std::string_view page,
                            const std::filesystem::path& file) {
-        const auto name = fmt::format("{} {}", NameOf(language), page);
-        const std::string& csv = files[file] = DownloadPage(documents, language, page, send);
-        engine::LogInfo("{} -- progress: {}%", name, 100 * files.size() / pageCount);
-        return Sheet(name, csv);
+        const flow::PageDownload download(documents, language, page);
+        const platform::HttpResponse reply = send(download.Request());
+        files[file] = reply.body;
+        return download.Finish(reply, static_cast<int>(100 * files.size() / pageCount));
     };
 
     for (const auto language : core::kLanguages) {

@@ -3,26 +3,20 @@
 #include <filesystem>
 #include <string>
 
+#include "flow/content/sheets/documents.h"
 #include "flow/content/sheets/level_export.h"
 #include "platform/backend/http.h"
 
 // Each command makes all of its files in memory, or throws; so a mistake never touches what is on the disk.
 namespace quorvex::import {
 
+using flow::Documents;
 using flow::OutputFiles;
 
 /// An export whose rows take the place of a page's.
 struct JsonFill {
     std::filesystem::path file;
     flow::PageChoice page;
-};
-
-/// Where the designers' documents are.
-struct Documents {
-    /// The English one holds the texts too.
-    core::PerLanguage<std::string> ids;
-    /// The address of a page as CSV.
-    std::string url = "https://docs.google.com/spreadsheets/d/{document}/gviz/tq?tqx=out:csv&headers=1&sheet={page}";
 };
 
 /// The tables that the game loads, from the sheets in a folder.

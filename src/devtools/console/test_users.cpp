@@ -77,16 +77,7 @@ Task<> ReturnToAccount(std::string userId) {
     }
 }
 
-}  // namespace
-
 Task<> CreateTestUsersAsync(int userCount) {
-    if (!NakamaManager::IsInstanceAlive() || !co_await MyNakamaManager::CheckConnection()) {
-        co_return LogError("Test users need a connection to the backend");
-    }
-    // A refresh that is under way would go on in the first test user's name.
-    co_await WaitWhile([] { return MyNakamaManager::RequestingFromServer() && !Gateway().IsSyncSuspended(); });
-    if (Gateway().IsSyncSuspended()) co_return LogWarning("Test users are being created already");
-
     const std::string player = Gateway().UserId();
     Gateway().SetSyncSuspended(true);
     try {
@@ -99,8 +90,20 @@ Task<> CreateTestUsersAsync(int userCount) {
     LogInfo("Done!");
 }
 
+}  // namespace
+
+Task<> CreateDummyUsers(int userCount) {
+    if (!NakamaManager::IsInstanceAlive() || !co_await MyNakamaManager::CheckConnection()) {
+        co_return LogError("Test users need a connection to the backend");
+    }
+    // A refresh that is under way would go on in the first test user's name.
+    co_await WaitWhile([] { return MyNakamaManager::RequestingFromServer() && !Gateway().IsSyncSuspended(); });
+    if (Gateway().IsSyncSuspended()) co_return LogWarning("Test users are being created already");
+    co_await CreateTestUsersAsync(userCount);
+}
+
 void Createw20DummyUsers() {
-    StartTask(App().lifetime, CreateTestUsersAsync(20));
+    StartTask(App().lifetime, CreateDummyUsers(20));
 }
 
 }  // namespace quorvex::devtools

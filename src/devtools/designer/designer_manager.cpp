@@ -3,7 +3,10 @@
 #include <fmt/chrono.h>
 
 #include "core/localization/localization_manager.h"
+#include "flow/content/sheets/documents.h"
 #include "flow/content/sheets/level_export.h"
+#include "platform/backend/curl_transport.h"
+#include "platform/device.h"
 
 namespace quorvex::devtools {
 namespace {
@@ -16,14 +19,21 @@ struct Events {
     Event<> languageChanged;
 };
 
+Task<flow::SpreadshetContent> Download(flow::Documents documents, DesignerManager::Language language) {
+    platform::CurlTransport network([] { return Service<platform::Device>().IsNetworkReachable(); });
+    const flow::PageDownload mainPage(documents, language, flow::kMainPage);
+    const flow::PageDownload bonusPage(documents, language, flow::kBonusPage);
+    const flow::Sheet mainLevels = mainPage.Finish(co_await network.Send(mainPage.Request()), 50);
+    const flow::Sheet bonusLevels = bonusPage.Finish(co_await network.Send(bonusPage.Request()), 100);
+    co_return flow::SpreadshetContent(mainLevels, bonusLevels);
+}
+
 }  // namespace
 
 void DesignerManager::OnInstanceCreate() {
     playerLanguage = currentLanguage = LocalizationManager::CurrentLanguage();
     ui.languageDropdown->SetValueWithoutNotify(static_cast<int>(currentLanguage));
-    Import();
-
-    OnLanguageChangedEvent().Subscribe(*this, &DesignerManager::Import);
+    OnLanguageChangedEvent().Subscribe(*this, &DesignerManager::ImportButton);
     for (const auto& dropdown : {ui.levelTypeDropdown, ui.autoArrangeDropdown, ui.languageDropdown}) {
         dropdown->onValueChanged.Subscribe(*this, &DesignerManager::ReadDropdowns);
     }
@@ -36,8 +46,8 @@ void DesignerManager::OnDestroy() {
 void DesignerManager::ReadDropdowns() {
     levelType = ui.levelTypeDropdown->Value() == 0 ? LevelType::Main : LevelType::Bonus;
     autoArrange = ui.autoArrangeDropdown->Value() == 1;
-    SetCurrentLanguage(core::kLanguages.at(ui.languageDropdown->Value()));
-    Step(0);
+    const Language language = core::kLanguages.at(ui.languageDropdown->Value());
+    language == currentLanguage ? Step(0) : SetCurrentLanguage(language);
 }
 
 void DesignerManager::SetCurrentLanguage(Language language) {
@@ -50,21 +60,27 @@ Event<>& DesignerManager::OnLanguageChangedEvent() {
     return Slot<Events>().languageChanged;
 }
 
-void DesignerManager::Import() {
+Task<> DesignerManager::Import() {
+    const Language language = currentLanguage;
     try {
-        containers[currentLanguage] = flow::SpreadshetContent::Read(AssetPath("sheets"), currentLanguage);
+        Step(0);
+        if (!containers[language]) TakeRows(language, flow::SpreadshetContent::Read(AssetPath("sheets"), language));
+        const auto documents = flow::Documents::Read(App().dataFolder.Path() / "designer.json");
+        if (documents.ids[language].empty()) co_return;
+        ui.statusText->SetText("Downloading...");
+        TakeRows(language, co_await Download(documents, language));
     } catch (const std::exception& error) {
-        return Complain(error.what());
+        Complain(error.what());
     }
-    arranger.errorResults.clear();
-    for (const LevelType type : {LevelType::Main, LevelType::Bonus}) {
-        for (LevelRow* row : Rows(currentLanguage, type)) row->AUTO_ANSWER = arranger.AutoArrange(row->TEXT);
-    }
-    for (const std::string& text : arranger.errorResults) LogWarning("Does not fit the board: {}", text);
 }
 
-void DesignerManager::ImportButton() {
-    Import();
+void DesignerManager::TakeRows(Language language, flow::SpreadshetContent content) {
+    containers[language] = std::move(content);
+    arranger.errorResults.clear();
+    for (const LevelType type : {LevelType::Main, LevelType::Bonus}) {
+        for (LevelRow* row : Rows(language, type)) row->AUTO_ANSWER = arranger.AutoArrange(row->TEXT);
+    }
+    for (const std::string& text : arranger.errorResults) LogWarning("Does not fit the board: {}", text);
     Step(0);
 }
 

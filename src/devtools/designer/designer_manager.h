@@ -13,7 +13,8 @@
 namespace quorvex::devtools {
 
 /// Shows any row of the level sheets on the board, as laid out by hand or as suggested, and exports the suggestions.
-/// It reads the sheets that came with the build; `quorvex-import download` fetches newer ones.
+/// It starts from the sheets that came with the build, and downloads those whose document `designer.json` in the data
+/// folder names.
 class DesignerManager final : public core::SingletonBehaviour<DesignerManager> {
 public:
     using Language = core::TarvelLocalizationLanguages;
@@ -27,10 +28,10 @@ public:
 
     explicit DesignerManager(Setup setup) : SingletonBehaviour(core::kLongLivedManager), ui(std::move(setup)) {}
 
-    /// Reads the current language's sheets and suggests a layout for each row. Unreadable sheets leave the rows as they
+    /// Fetches the current language's sheets and suggests a layout for each row. A failure leaves the rows as they
     /// were.
-    void Import();
-    void ImportButton();
+    Task<> Import();
+    void ImportButton() { StartTask(Import()); }
     /// Shows the level whose id was typed.
     void LoadLevel();
     void NextLevel() { Step(1); }
@@ -46,10 +47,11 @@ public:
 
 private:
     void OnInstanceCreate() override;
-    void OnStart() override { Step(0); }
+    void OnStart() override { ImportButton(); }
     void OnDestroy() override;
 
     void ReadDropdowns();
+    void TakeRows(Language language, flow::SpreadshetContent content);
     std::vector<flow::LevelRow*> Rows(Language language, flow::LevelType type);
     int& Position() { return levelType == flow::LevelType::Main ? testLevelIdxMain : testLevelIdxBonus; }
     void Step(int rows);

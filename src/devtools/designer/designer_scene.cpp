@@ -1,5 +1,6 @@
 #include "devtools/designer/designer_scene.h"
 
+#include "core/back_press/back_press_manager.h"
 #include "devtools/designer/designer_manager.h"
 #include "devtools/widgets/widgets.h"
 #include "scenes/level/board_view.h"
@@ -21,6 +22,8 @@ Handle<Dropdown> AddChoice(Node& row, std::string name, const std::string& capti
 }  // namespace
 
 void BuildLevelDesigner(Node& root) {
+    // The debug console answers to the back key.
+    root.AddChild("BackPressManager").Add<core::BackPressManager>();
     Node& screen = kit::Layer(root, "DesignerManager", kit::order::kMenu);
     kit::LevelStage(screen);
     DesignerManager::Setup ui;

@@ -25,7 +25,7 @@ void GameManager::OnCreate() {
         *this, [this] { updateFunction = RegularUpdateWalletAsync; });
     DemoUIController::ProductProcessingWithNakamaToggleSelected().Subscribe(
         *this, [this] { updateFunction = NakamaUpdateWalletAsync; });
-    DemoUIController::IAPInitButtonTapped().Subscribe(*this, [this] { services::IAPManager::Init(updateFunction); });
+    DemoUIController::IAPInitButtonTapped().Subscribe(*this, [this] { Init(updateFunction); });
 }
 
 void GameManager::OnStart() {

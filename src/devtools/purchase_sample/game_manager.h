@@ -8,6 +8,8 @@ namespace quorvex::devtools::purchase_sample {
 /// save.
 class GameManager final : public Component {
 public:
+    /// Starts the store, once, and has it grant this way from now on.
+    static void Init(services::IAPManager::UpdateWallet function) { services::IAPManager::Init(std::move(function)); }
     /// Grants nothing.
     static Task<bool> RegularUpdateWalletAsync(services::IAPCatalogItemInfo item, platform::Product product);
     /// Records the purchase in the backend's wallet, and reads the wallet back.

@@ -60,15 +60,18 @@ Task<SharedSession> NakamaManager::GetSessionAsync(bool reauthenticate) {
 Task<bool> NakamaManager::RefreshLocalUserInformationAsync(SharedSession given) {
     try {
         if (!given) given = co_await GetSessionAsync(false);
-        const platform::Account account = co_await OrThrow(client.GetAccount(given));
-        if (!userInfo) userInfo.emplace();
-        userInfo->Update(account);
+        SetApiAccount(co_await OrThrow(client.GetAccount(given)));
         userInfo->UpdateProductInfos(co_await rpcHandler.GetProductsAsync());
         co_return true;
     } catch (const std::exception& error) {
         LogError("Couldn't retrieve user information! --> {}", error.what());
         co_return false;
     }
+}
+
+void NakamaManager::SetApiAccount(const platform::Account& account) {
+    if (userInfo) return userInfo->Update(account);
+    userInfo.emplace(account);
 }
 
 }  // namespace quorvex::devtools::purchase_sample

@@ -25,6 +25,8 @@ public:
     const std::optional<purchase_sample::UserInfo>& UserInfo() const { return userInfo; }
 
 private:
+    void SetApiAccount(const platform::Account& account);
+
     platform::BackendClient client;
     purchase_sample::RpcHandler rpcHandler;
     platform::SharedSession session;

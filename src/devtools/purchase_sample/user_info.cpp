@@ -10,10 +10,16 @@ void UserInfo::Update(const platform::Account& account) {
     CreateTime = account.createTime;
 }
 
+void UserInfo::Update(const UserInfo& other) {
+    UserName = other.UserName;
+    CreateTime = other.CreateTime;
+}
+
 void UserInfo::UpdateProductInfos(ProductMap products) {
-    const auto need = [&](const std::string& key) {
-        if (!products.contains(key)) throw std::runtime_error(fmt::format("The wallet lacks \"{}\"", key));
-        return products.at(key);
+    ProductInfoDict = std::move(products);
+    const auto need = [this](const std::string& key) {
+        if (!ProductInfoDict.contains(key)) throw std::runtime_error(fmt::format("The wallet lacks \"{}\"", key));
+        return ProductInfoDict.at(key);
     };
     ReadOnlyProductInfos = {.AdRemove = need("ad_remove"),
                             .UnlockAllCharacters = need("unlock_all_characters"),
@@ -21,7 +27,6 @@ void UserInfo::UpdateProductInfos(ProductMap products) {
                             .LifePoint = need("life_point"),
                             .Vip = need("vip"),
                             .Vip2 = need("vip2")};
-    ProductInfoDict = std::move(products);
 }
 
 std::optional<std::chrono::local_seconds> UserInfo::CreateTimeLocal() const {

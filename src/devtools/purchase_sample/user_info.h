@@ -27,8 +27,12 @@ struct ProductInfos {
 
 /// What the sample knows of the player: the account and its wallet.
 struct UserInfo {
+    explicit UserInfo(const platform::Account& account) { Update(account); }
+
     void Update(const platform::Account& account);
-    /// Throws, and changes nothing, when one of the ProductInfos is missing.
+    /// Keeps its own id and wallet.
+    void Update(const UserInfo& other);
+    /// Throws when one of the ProductInfos is missing; the map is kept even then.
     void UpdateProductInfos(ProductMap products);
 
     /// Nothing when the server's text is no date.

@@ -16,4 +16,10 @@ std::string NakamaLeaderboardData::ToJson() const {
     return WritePayload({{"totalMoney", totalMoney}, {"leaderboardRecordMetadata", face}});
 }
 
+std::string NakamaLeaderboardData::ToString() const {
+    const auto& [displayName, avatarIndex] = leaderboardRecordMetadata;
+    const std::string face = fmt::format("{{ displayName = {}, avatarIndex = {} }}", displayName, avatarIndex);
+    return fmt::format("NakamaLeaderboardData {{ totalMoney = {}, leaderboardRecordMetadata = {} }}", totalMoney, face);
+}
+
 }  // namespace quorvex::online

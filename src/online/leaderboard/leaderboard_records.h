@@ -17,12 +17,15 @@ struct NakamaLeaderboardData {
     /// How the player appears to the others.
     struct Metadata {
         static Metadata Read(const platform::WireObject& object);
+        bool operator==(const Metadata&) const = default;
 
         std::string displayName;
         int avatarIndex = 0;
     };
 
+    bool operator==(const NakamaLeaderboardData&) const = default;
     std::string ToJson() const;
+    std::string ToString() const;
 
     int totalMoney = 0;
     Metadata leaderboardRecordMetadata;

@@ -33,8 +33,10 @@ Task<> PlayerProfileManager::Save() {
 
 Task<> PlayerProfileManager::UpdateAccount() const {
     const int frameColor = App().dice.Range(0, kFrameChoices), frame = App().dice.Range(0, kFrameChoices);
+    // The field is also empty when the editor opened before the account arrived, whose name must not be erased.
+    const std::string name = parts.inputField->Text();
     co_await NakamaManager::Instance()->UpdateUserAccountAsync(
-        parts.inputField->Text(),
+        name.empty() ? std::nullopt : std::optional(name),
         menus::AvatarSystemManager::GenerateAvatarData(selectedAvatarIndex, frameColor, frame));
 }
 

@@ -18,25 +18,48 @@ void ScoreboardListController::Initialize() {
     parts.errorText->SetActive(false);
     KillTweens(*parts.canvasGroup);
     parts.canvasGroup->alpha = 0;
-    parts.list->Clear();
+    SetListItems({});
 }
 
 void ScoreboardListController::Open(ScoreboardRecords rows) {
     if (rows.empty()) return parts.errorText->SetActive(true);
     SetListItems(std::move(rows));
+    parts.list->ScrollToOwnRow();
     tween::Fade(*parts.canvasGroup, 1, kFadeSeconds);
 }
 
+void ScoreboardListController::InsertItems(int index, const ScoreboardRecords& rows) {
+    RequireRows(index, 0);
+    items.insert(items.begin() + index, rows.begin(), rows.end());
+    ShowItems();
+}
+
+void ScoreboardListController::RemoveItems(int index, int count) {
+    RequireRows(index, count);
+    items.erase(items.begin() + index, items.begin() + index + count);
+    ShowItems();
+}
+
 void ScoreboardListController::SetListItems(ScoreboardRecords rows) {
-    const int count = static_cast<int>(rows.size());
+    items = std::move(rows);
+    ShowItems();
+}
+
+void ScoreboardListController::RequireRows(int index, int count) const {
+    if (index < 0 || count < 0 || count > std::ssize(items) - index) {
+        throw std::out_of_range(fmt::format("A list of {} has no {} rows at {}", items.size(), count, index));
+    }
+}
+
+void ScoreboardListController::ShowItems() {
+    const int count = static_cast<int>(items.size());
     std::optional<int> userItemIndex;
     for (int index = 0; index < count; ++index) {
-        if (IsCurrentUser(rows[index])) userItemIndex = index;
+        if (IsCurrentUser(items[index])) userItemIndex = index;
     }
-    parts.list->SetRows(count, userItemIndex, [rows = std::move(rows)](Node& item, int index) {
+    parts.list->SetRows(count, userItemIndex, [rows = items](Node& item, int index) {
         item.Get<ScoreboardItem>()->Initialize(rows[index], IsCurrentUser(rows[index]));
     });
-    parts.list->ScrollToOwnRow();
 }
 
 }  // namespace quorvex::online

@@ -20,10 +20,18 @@ public:
     virtual void Initialize();
     void Open(ScoreboardRecords rows);
 
-private:
+    /// These three keep the scroll position, and the pinned row follows the player's. The first two throw
+    /// std::out_of_range for rows that the list does not have.
+    void InsertItems(int index, const ScoreboardRecords& rows);
+    void RemoveItems(int index, int count);
     void SetListItems(ScoreboardRecords rows);
 
+private:
+    void RequireRows(int index, int count) const;
+    void ShowItems();
+
     Setup parts;
+    ScoreboardRecords items;
 };
 
 }  // namespace quorvex::online

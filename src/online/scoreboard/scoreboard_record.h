@@ -8,6 +8,7 @@ namespace quorvex::online {
 /// One row of a tournament or a leaderboard. It comes from another player, and may hold anything.
 struct ScoreboardRecord {
     bool operator==(const ScoreboardRecord&) const = default;
+    std::string ToString() const;
 
     int Score = 0, Rank = 0;
     /// Empty in the rows of a finished tournament.

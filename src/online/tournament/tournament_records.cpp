@@ -14,6 +14,10 @@ constexpr std::array kPrizes{400, 300, 200, 150, 100, 100, 100, 100, 100, 100};
 
 }  // namespace
 
+std::string PlayedTournamentResult::ToString() const {
+    return fmt::format("PlayedTournamentResult\nrank {}\nscore : {}\ntournamentId : {}", rank, score, tournamentId);
+}
+
 NakamaTournamentData::Metadata NakamaTournamentData::Metadata::Read(const WireObject& object) {
     return {object.Int("avatarID"), object.Text("nickname")};
 }

@@ -12,19 +12,28 @@ namespace quorvex::online {
 
 using TournamentStatus = SeasonStatus;
 using TournamentPlayerInfo = PlayerLeagueInfo;
-using PlayedTournamentResult = PreviousLeagueResult;
 using CustomTournamentRecord = ScoreboardRecord;
+
+/// How the player ended a tournament.
+struct PlayedTournamentResult : PreviousLeagueResult {
+    static PlayedTournamentResult Read(const platform::WireObject& object) {
+        return {PreviousLeagueResult::Read(object)};
+    }
+    std::string ToString() const;
+};
 
 /// What a player sends to a tournament.
 struct NakamaTournamentData {
     /// How the player appears to the others.
     struct Metadata {
         static Metadata Read(const platform::WireObject& object);
+        bool operator==(const Metadata&) const = default;
 
         int avatarID = 0;
         std::string nickname;
     };
 
+    bool operator==(const NakamaTournamentData&) const = default;
     std::string ToJson() const;
 
     int tournamentScore = 0;

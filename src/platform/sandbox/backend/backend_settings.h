@@ -22,7 +22,7 @@ struct BackendSettings {
     /// Decides the ids and user names of new accounts.
     std::uint64_t seed = 0;
     SeasonSchedule league{.length = std::chrono::weeks(1)};
-    SeasonSchedule tournament{.length = std::chrono::days(1)};
+    SeasonSchedule tournament{.length = std::chrono::days(1), .closedFor = std::chrono::minutes(10)};
     std::chrono::seconds tokenLifetime = std::chrono::hours(2);
     std::chrono::seconds refreshTokenLifetime = std::chrono::days(30);
     /// Off, a write survives a killed process but perhaps not a power cut.

@@ -9,8 +9,12 @@ namespace quorvex::platform {
 namespace {
 
 constexpr std::chrono::days kSubscriptionLength{30};
-/// A preference, so that it vanishes with the saves just as it would in a reinstall.
-constexpr std::string_view kInstallKnownKey = "sandbox.store.installKnown";
+
+/// A preference, so that it vanishes with the saves just as it would in a reinstall. There is one for each product,
+/// because a start with one catalogue must not use up the restore of another.
+std::string KnownToInstallKey(std::string_view productId) {
+    return fmt::format("sandbox.store.known.{}", productId);
+}
 
 std::chrono::sys_seconds Now() {
     return std::chrono::floor<std::chrono::seconds>(App().clock.UtcNow());
@@ -46,8 +50,10 @@ Task<> SandboxStore::Start(std::vector<ProductDefinition> products) {
     if (offers.empty()) co_return listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable);
 
     purchases = memory.Load<std::vector<Purchase>>();
-    if (!RestoresOnRequest() && !App().preferences.HasKey(kInstallKnownKey)) ReopenOwnedPurchases();
-    App().preferences.SetInt(kInstallKnownKey, 1);
+    if (!RestoresOnRequest()) {
+        ReopenOwnedPurchases([](const std::string& id) { return !App().preferences.HasKey(KnownToInstallKey(id)); });
+    }
+    for (const auto& [id, offer] : offers) App().preferences.SetInt(KnownToInstallKey(id), 1);
     listener->OnInitialized(*this);
     DeliverUnconfirmed();
 }
@@ -137,7 +143,7 @@ Task<> SandboxStore::Restore(RestoreCallback finished) {
     co_await SandboxRoundTrip();
     if (Settings().Get("restoreFails", false) || !IsDeviceOnline())
         co_return finished(false, "The store cannot be reached");
-    ReopenOwnedPurchases();
+    ReopenOwnedPurchases([](const std::string&) { return true; });
     DeliverUnconfirmed();
     finished(true, "");
 }
@@ -148,11 +154,12 @@ bool SandboxStore::IsOwned(const Purchase& purchase) const {
     return receipt.expiry ? *receipt.expiry > Now() : receipt.type == ProductType::NonConsumable;
 }
 
-void SandboxStore::ReopenOwnedPurchases() {
+void SandboxStore::ReopenOwnedPurchases(bool (*isWanted)(const std::string& productId)) {
     for (auto& purchase : purchases) {
-        if (IsOwned(purchase)) purchase.confirmed = false;
+        if (!IsOwned(purchase) || !isWanted(purchase.productId)) continue;
+        purchase.confirmed = false;
+        memory.Save(purchases);
     }
-    if (!purchases.empty()) memory.Save(purchases);
 }
 
 void SandboxStore::DeliverUnconfirmed() {

@@ -46,7 +46,7 @@ private:
     void ListOffers(const std::vector<ProductDefinition>& products);
     bool Book(const std::string& productId);
     bool IsOwned(const Purchase& purchase) const;
-    void ReopenOwnedPurchases();
+    void ReopenOwnedPurchases(bool (*isWanted)(const std::string& productId));
     void DeliverUnconfirmed();
     void Deliver(const Purchase& purchase);
     Product Receipt(const Purchase& purchase) const;
