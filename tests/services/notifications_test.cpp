@@ -59,6 +59,10 @@ TEST_F(NotificationsTest, FromTheConsentLevelOnAStartReplacesTheRemindersAndJoin
     EXPECT_TRUE(OnTopic());
     EXPECT_TRUE(Logged("title: Hello") && Logged("  gift: 1") && Logged("registration token"));
     EXPECT_FALSE(Logged("sandbox-push-token"));
+
+    const auto listeners = App().Live().listeners;
+    StartAnalytics();
+    EXPECT_EQ(App().Live().listeners, listeners) << "after a reconnection each message is still handled once";
 }
 
 TEST_F(NotificationsTest, ARefusalIsFinal) {

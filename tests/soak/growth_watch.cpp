@@ -9,17 +9,17 @@
 namespace quorvex::soak {
 namespace {
 
-/// The floor is the least of so many levels, and must rise so many times in a row.
-constexpr std::size_t kLevelsPerStretch = 4, kRises = 3;
+/// The first half of a run is its warm-up, and the second is cut into these.
+constexpr std::size_t kStretches = 3, kShortestStretch = 3;
 
 struct Measure {
     const char* name;
-    /// The least rise from stretch to stretch that counts.
-    std::int64_t rise;
+    /// What counts as one more.
+    std::int64_t unit;
 };
 
 // The heap has some play: the lists of played levels grow, and so do the databases' caches.
-constexpr Measure kMeasures[] = {{"nodes", 2}, {"tasks", 2}, {"tweens", 2}, {"listeners", 2}, {"heap bytes", 64 << 10}};
+constexpr Measure kMeasures[] = {{"nodes", 1}, {"tasks", 1}, {"tweens", 1}, {"listeners", 1}, {"heap bytes", 16 << 10}};
 
 std::size_t HeapBytes() {
 #if __has_feature(address_sanitizer)
@@ -30,12 +30,16 @@ std::size_t HeapBytes() {
 #endif
 }
 
-bool KeepsRising(std::span<const std::int64_t> values, std::int64_t rise) {
-    const auto floorOf = [&](std::size_t stretch) {
-        return std::ranges::min(values.last((stretch + 1) * kLevelsPerStretch).first(kLevelsPerStretch));
+/// Whether the least value of each stretch lies above that of the one before: by one for every five levels, and by
+/// three at least.
+bool KeepsRising(std::span<const std::int64_t> values, std::int64_t unit) {
+    const std::size_t length = values.size() / 2 / kStretches;
+    if (length < kShortestStretch) return false;
+    const std::int64_t rise = unit * std::max<std::int64_t>(3, std::ssize(values.last(length)) / 5);
+    const auto floorOf = [&](std::size_t back) {
+        return std::ranges::min(values.last((back + 1) * length).first(length));
     };
-    if (values.size() < (kRises + 1) * kLevelsPerStretch) return false;
-    for (std::size_t back = 0; back < kRises; ++back) {
+    for (std::size_t back = 0; back + 1 < kStretches; ++back) {
         if (floorOf(back) - floorOf(back + 1) < rise) return false;
     }
     return true;
@@ -48,11 +52,13 @@ void GrowthWatch::Sample() {
     const std::size_t counts[] = {live.nodes, live.tasks, live.tweens, live.listeners, HeapBytes()};
     std::ranges::copy(counts, samples.emplace_back().begin());
     LogInfo("Alive: {}", fmt::join(counts, " "));
+}
 
+void GrowthWatch::Judge() const {
     for (std::size_t kind = 0; kind < std::size(kMeasures); ++kind) {
         std::vector<std::int64_t> values;
         for (const Counts& sample : samples) values.push_back(sample.at(kind));
-        if (!KeepsRising(values, kMeasures[kind].rise)) continue;
+        if (!KeepsRising(values, kMeasures[kind].unit)) continue;
         throw std::runtime_error(
             fmt::format("{} grow from level to level: {}", kMeasures[kind].name, fmt::join(values, " ")));
     }

@@ -7,11 +7,13 @@
 namespace quorvex::soak {
 
 /// Notices what piles up from level to level in one run of the game. The counts go up and down with what happens to be
-/// going on, and rise for good when a screen is first opened, so it looks for a floor that keeps rising.
+/// going on, and rise for good when a screen is first opened, so it looks for a floor that still rises late in the run.
 class GrowthWatch {
 public:
-    /// Measures the current application, at the same point of every level. Throws when something grows.
+    /// Measures the current application, at the same point of every level.
     void Sample();
+    /// Throws when something grows. It takes 18 samples to tell, and more to tell a slow leak.
+    void Judge() const;
     /// For when the game has been restarted.
     void Forget() { samples.clear(); }
 

@@ -10,6 +10,7 @@ namespace quorvex::soak {
 namespace {
 
 constexpr std::size_t kLinesOfHistory = 40;
+constexpr double kStutterSeconds = 0.5;
 
 bool TellsOfAFault(const drive::LogLine& line) {
     return line.text.starts_with("Exception in") || line.text.starts_with("Unknown exception in");
@@ -40,6 +41,30 @@ void Handset::Tap(Vec2 pixel) {
 
 void Handset::Drag(Vec2 from, Vec2 to) {
     Run(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y), [&] { driver->Drag(from, to); });
+}
+
+void Handset::Hold(Vec2 pixel, double seconds) {
+    Run(fmt::format("# hold {} {} for {}", pixel.x, pixel.y, seconds), [&] {
+        App().input.Post(PointerEvent{PointerEvent::Phase::Down, pixel});
+        driver->Wait(seconds);
+        if (!IsRunning()) return;
+        App().input.Post(PointerEvent{PointerEvent::Phase::Up, pixel});
+        driver->Wait(drive::Driver::kFrameSeconds);
+    });
+}
+
+void Handset::Stutter(const std::vector<InputEvent>& events) {
+    std::string command = "# stutter";
+    for (const InputEvent& event : events) {
+        const auto* touch = std::get_if<PointerEvent>(&event);
+        command += touch ? fmt::format(" {:.0f},{:.0f}", touch->pixel.x, touch->pixel.y) : " key";
+    }
+    Run(command, [&] {
+        for (const InputEvent& event : events) App().input.Post(event);
+        App().externalWork.WaitUntilIdle();
+        App().RunFrame(kStutterSeconds);
+        if (App().IsQuitRequested()) driver->Quit();
+    });
 }
 
 void Handset::Back() {

@@ -26,6 +26,10 @@ public:
 
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to);
+    /// Puts a finger down and lifts it only after that long.
+    void Hold(Vec2 pixel, double seconds);
+    /// One long frame, which gets all the input that piled up meanwhile.
+    void Stutter(const std::vector<InputEvent>& events);
     void Back();
     void Type(std::string_view text);
     void Wait(double seconds);

@@ -5,7 +5,7 @@
 namespace quorvex::soak {
 namespace {
 
-constexpr int kControlsCompared = 2;
+constexpr int kControlsCompared = 3;
 constexpr double kHour = 3600, kDay = 24 * kHour;
 
 /// One way in which a stand-in can be told to misbehave. The value is JSON.
@@ -45,16 +45,13 @@ constexpr Upset kUpsets[] = {
     {"store", "startFails", "true"},
 };
 
-/// The letter keys are of one kind, and so are the cells.
+/// The letter keys are of one kind, and so are controls that differ by a number.
 std::string KindOf(const Node& control) {
     constexpr std::size_t kLongestLetterKey = std::string_view("Key_Ş").size();
     if (control.name.starts_with("Key_") && control.name.size() <= kLongestLetterKey) return "Key";
-    return control.name.starts_with("Socket_") ? "Socket" : control.Path();
-}
-
-bool IsAskedWhetherToQuit() {
-    const auto popups = menus::PopUpGroup::OpenPopups();
-    return std::ranges::find(popups, "QuitGamePopup") != popups.end();
+    std::string path = control.Path();
+    std::erase_if(path, [](char character) { return character >= '0' && character <= '9'; });
+    return path;
 }
 
 }  // namespace
@@ -65,18 +62,16 @@ void Monkey::Act() {
         void (Monkey::*action)();
     };
     constexpr Habit kHabits[] = {
-        {580, &Monkey::TapControl},    {70, &Monkey::TapTwice},
-        {70, &Monkey::TapTwoControls}, {70, &Monkey::TapCoveredControl},
-        {70, &Monkey::TapAnywhere},    {40, &Monkey::Drag},
-        {50, &Monkey::Back},           {10, &Monkey::Type},
-        {8, &Monkey::Dawdle},          {12, &Monkey::Pause},
-        {6, &Monkey::ToggleNetwork},   {4, &Monkey::UpsetStandIns},
-        {4, &Monkey::ChangeLanguage},  {4, &Monkey::Resize},
-        {2, &Monkey::Restart},
+        {500, &Monkey::TapControl},  {30, &Monkey::Hold},           {50, &Monkey::Stutter},
+        {70, &Monkey::TapTwice},     {70, &Monkey::TapTwoControls}, {70, &Monkey::TapCoveredControl},
+        {70, &Monkey::TapAnywhere},  {40, &Monkey::Drag},           {50, &Monkey::Back},
+        {10, &Monkey::Type},         {8, &Monkey::Dawdle},          {12, &Monkey::Pause},
+        {6, &Monkey::ToggleNetwork}, {4, &Monkey::UpsetStandIns},   {4, &Monkey::ChangeLanguage},
+        {4, &Monkey::Resize},        {2, &Monkey::Restart},
     };
     int roll = dice.Range(0, 1000);
     const auto* habit = std::ranges::find_if(kHabits, [&](const Habit& it) { return (roll -= it.perMille) < 0; });
-    (this->*habit->action)();
+    MustBackOut() ? Back() : (this->*habit->action)();
     if (dice.Chance(70)) handset.Wait(dice.Range(1, dice.Chance(80) ? 25 : 90) * drive::Driver::kFrameSeconds);
 }
 
@@ -104,9 +99,28 @@ void Monkey::TapAnywhere() {
     Tap(PickSpot());
 }
 
+void Monkey::Hold() {
+    handset.Hold(PickControl(Glance()), dice.Range(0.2f, 4.f));
+}
+
+void Monkey::Stutter() {
+    const Glance glance;
+    std::vector<InputEvent> events;
+    for (int left = dice.Range(2, 4); left > 0; --left) {
+        if (dice.Chance(25)) {
+            events.emplace_back(KeyEvent{Key::Back});
+            continue;
+        }
+        const Vec2 pixel = PickControl(glance);
+        events.emplace_back(PointerEvent{PointerEvent::Phase::Down, pixel});
+        events.emplace_back(PointerEvent{PointerEvent::Phase::Up, pixel});
+    }
+    handset.Stutter(events);
+}
+
 void Monkey::Drag() {
     const Vec2 from = dice.Chance(30) ? PickControl(Glance()) : PickSpot();
-    if (mayQuit || !IsAskedWhetherToQuit()) handset.Drag(from, PickSpot());
+    handset.Drag(from, PickSpot());
 }
 
 void Monkey::Back() {
@@ -186,8 +200,13 @@ Vec2 Monkey::PickSpot() {
 }
 
 void Monkey::Tap(Vec2 pixel) {
-    if (!handset.IsRunning()) return;
-    mayQuit || !IsAskedWhetherToQuit() ? handset.Tap(pixel) : handset.Back();
+    if (handset.IsRunning() && !MustBackOut()) handset.Tap(pixel);
+}
+
+bool Monkey::MustBackOut() const {
+    const auto popups = menus::PopUpGroup::OpenPopups();
+    if (popups.empty()) return false;
+    return (!mayQuit && popups.back() == "QuitGamePopup") || (!givesUp && popups.back() == "QuitLevelPopup");
 }
 
 }  // namespace quorvex::soak

@@ -17,6 +17,9 @@ public:
     /// One input, and then mostly too short a wait for the game to have come to rest.
     void Act();
 
+    /// Decides whether to leave the buttons alone that give a level up, which is how it gets deep into one.
+    void MakeUpMind() { givesUp = dice.Chance(40); }
+
     /// How often each kind of control was tapped.
     const std::map<std::string, int>& Taps() const { return taps; }
 
@@ -26,6 +29,8 @@ private:
     void TapTwoControls();
     void TapCoveredControl();
     void TapAnywhere();
+    void Hold();
+    void Stutter();
     void Drag();
     void Back();
     void Type();
@@ -41,10 +46,12 @@ private:
     Vec2 PickControl(const Glance& glance);
     Vec2 PickSpot();
     void Tap(Vec2 pixel);
+    /// A dialog is open whose answer would end what must go on.
+    bool MustBackOut() const;
 
     Handset& handset;
     Random dice;
-    bool mayQuit;
+    bool mayQuit, givesUp = true;
     std::map<std::string, int> taps;
 };
 

@@ -8,6 +8,7 @@ namespace {
 
 /// About an hour of the game's time.
 constexpr int kMostMovesToAGoal = 4000;
+constexpr double kSecondsToSettle = 5;
 
 bool IsPlayersTurn() {
     auto* controller = gameplay::MainLevelController::Find();
@@ -38,6 +39,7 @@ Tally PlayRun::Run() try {
         LetMonkeyLoose(inputs);
         LetPlayerFinishALevel();
     }
+    growth.Judge();
     handset.Quit();
 
     tally["levels"] = referee.LevelsFinished();
@@ -47,16 +49,17 @@ Tally PlayRun::Run() try {
     throw std::runtime_error(fmt::format("{}\n{}", error.what(), handset.Describe()));
 }
 
-// Left alone, the monkey would give up nearly every level. The player's moves in between carry it into the level ends,
+// Left alone, the monkey would hardly ever win. The player's moves in between carry it into the level ends,
 // the bonus levels and the prizes.
 void PlayRun::LetMonkeyLoose(int inputs) {
+    monkey.MakeUpMind();
     for (; inputs > 0; --inputs) {
         monkey.Act();
         ++tally["inputs"];
         KeepRunning();
         if (!dice.Chance(3)) continue;
         player.MakeUpMind();
-        for (int moves = dice.Range(1, 25); moves > 0; --moves) {
+        for (int moves = dice.Range(1, 15); moves > 0; --moves) {
             player.Move();
             KeepRunning();
         }
@@ -68,6 +71,7 @@ void PlayRun::LetPlayerFinishALevel() {
     const int finished = referee.LevelsFinished();
     PlayUntil("the end of a level", [&] { return referee.LevelsFinished() > finished; });
     PlayUntil("the next level", IsPlayersTurn);
+    handset.Wait(kSecondsToSettle);
     growth.Sample();
 }
 

@@ -84,7 +84,8 @@ void Player::PlayMainLevel(const Glance& glance, gameplay::MainLevelController& 
         case ChooseVowel: TapAny(glance, IsLetterKey); break;
         case PickCell: TapAny(glance, IsCell); break;
         case TypeGuess:
-            if (!wantsToWin) {
+            // With a second chance, passing keeps the turn.
+            if (!wantsToWin && !controller.Bus().SecondChanceBoosterUsed) {
                 TapFirst(glance, {"Key_Pass"});
             } else if (!TapFirst(glance, {"checkGuessButton"})) {
                 TypeAnswer(glance, controller.Level());

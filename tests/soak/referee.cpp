@@ -1,5 +1,6 @@
 #include "soak/referee.h"
 
+#include "core/player/player_data.h"
 #include "gameplay/bonus/bonus_level_controller.h"
 #include "gameplay/level/main_level_controller.h"
 #include "menus/popups/common_warning_popup.h"
@@ -14,9 +15,27 @@ using menus::PopUpGroup;
 /// A popup and its background do not come and go in the very same frame.
 constexpr double kLongestFadeSeconds = 3;
 
+void Require(bool holds, const char* complaint) {
+    if (!holds) throw std::runtime_error(complaint);
+}
+
+void CheckPurse() {
+    const auto& record = core::PlayerData::EncryptedDataContainerInstance();
+    Require(record.Money.Amount() >= 0 && record.Gem.Amount() >= 0 && record.Life.Amount() >= 0,
+            "the player is in debt");
+}
+
+void CheckTurn(gameplay::MainLevelController& controller) {
+    using enum gameplay::TurnStep;
+    const gameplay::TurnStep step = controller.Bus().step;
+    if (step == Ended) return;
+    Require((step == OpponentMove) != controller.Level().IsPlayersTurn(), "two contestants have the turn");
+}
+
 }  // namespace
 
 void Referee::Look() {
+    if (PopUpGroup::Find()) CheckPurse();
     WatchLevel();
     WatchPopups();
 }
@@ -31,6 +50,8 @@ void Referee::WatchLevel() {
     auto* main = gameplay::MainLevelController::Find();
     const auto* bonus = gameplay::BonusLevelController::Find();
     const bool isMain = main && main->HasStarted(), isBonus = bonus && bonus->HasStarted();
+    Require(!(isMain && isBonus), "two levels are running");
+    if (isMain) CheckTurn(*main);
     const bool wasInPlay = inPlay;
     inPlay = isMain ? main->Bus().step != gameplay::TurnStep::Ended : isBonus && bonus->IsInPlay();
     if (inPlay || !wasInPlay || !(isMain || isBonus)) return;

@@ -15,7 +15,7 @@ namespace quorvex::soak {
 using Tally = std::map<std::string, std::int64_t>;
 
 /// Looks at the game after every command: counts the levels that end and the popups that open, and throws when the
-/// game's idea of whether a popup is on is not what the screen shows.
+/// game contradicts itself, as when its idea of whether a popup is on is not what the screen shows.
 class Referee {
 public:
     explicit Referee(Tally& totals) : tally(totals) {}

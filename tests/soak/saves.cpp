@@ -5,6 +5,7 @@
 #include "core/player/player_data.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/progress_marks.h"
+#include "menus/streak/streak_system_controller.h"
 #include "online/league/my_nakama_manager.h"
 
 namespace quorvex::soak {
@@ -32,7 +33,8 @@ void PrepareSave(const app::GameOptions& options) {
     record.Money.SetAmount(MoneyOf(career, dice));
     record.Gem.SetAmount(dice.Chance(50) ? dice.Range(0, 60) : dice.Range(0, 5000));
     record.Life.SetAmount(dice.Range(0, core::Constants::MAX_LIFE() + 1));
-    record.SetCurrentStreakPointIdx(dice.Range(1, career == Career::Beginner ? 5 : 40));
+    record.SetCurrentStreakPointIdx(dice.Range(1, dice.Chance(60) ? 5 : 40));
+    menus::StreakSystemController::SetMaximumStreakPointFirstTimeRewardGivenBefore(record.CurrentStreakPointIdx());
     if (career == Career::Member) record.EncryptedFlags().emplace(online::MyNakamaManager::LEADERBOARD_ACTIVE);
     core::EncryptedSaveLoadManager::SavePlayerData();
 }

@@ -50,8 +50,11 @@ void FCMNotificationManager::SetIsNotificationsOn(bool on) {
 
 void FCMNotificationManager::InitFCM2() {
     if (!IsNotificationsOn()) return FCMUnSubscribe();
-    Push().messageReceived.Subscribe(App().lifetime, OnMessageReceived);
-    Push().tokenReceived.Subscribe(App().lifetime, OnTokenReceived);
+    // This runs again each time the connection returns.
+    if (!Push().messageReceived.HasListeners()) {
+        Push().messageReceived.Subscribe(App().lifetime, OnMessageReceived);
+        Push().tokenReceived.Subscribe(App().lifetime, OnTokenReceived);
+    }
     FCMSubscribe();
     LogInfo("---------------Firebase Messaging Initialized");
     StartTask(App().lifetime, LogWhenFinished(Push().RequestPermission(), "---------------FCM RequestPermissionAsync"));
