@@ -9,8 +9,9 @@
 namespace quorvex::soak {
 namespace {
 
-/// The first half of a run is its warm-up, and the second is cut into these.
-constexpr std::size_t kStretches = 3, kShortestStretch = 3;
+/// The first half of a run is its warm-up. In the second, so many lasting rises are growth: one for every few levels,
+/// and more than a few first openings would explain.
+constexpr std::size_t kLevelsPerRise = 5, kFewestRises = 7;
 
 struct Measure {
     const char* name;
@@ -30,19 +31,18 @@ std::size_t HeapBytes() {
 #endif
 }
 
-/// Whether the least value of each stretch lies above that of the one before: by one for every five levels, and by
-/// three at least.
 bool KeepsRising(std::span<const std::int64_t> values, std::int64_t unit) {
-    const std::size_t length = values.size() / 2 / kStretches;
-    if (length < kShortestStretch) return false;
-    const std::int64_t rise = unit * std::max<std::int64_t>(3, std::ssize(values.last(length)) / 5);
-    const auto floorOf = [&](std::size_t back) {
-        return std::ranges::min(values.last((back + 1) * length).first(length));
-    };
-    for (std::size_t back = 0; back + 1 < kStretches; ++back) {
-        if (floorOf(back) - floorOf(back + 1) < rise) return false;
+    const auto late = values.last(values.size() / 2);
+    if (late.empty()) return false;
+    std::size_t rises = 0;
+    std::int64_t floor = std::ranges::min(late);
+    for (std::size_t level = 1; level < late.size(); ++level) {
+        const std::int64_t fromHereOn = std::ranges::min(late.subspan(level));
+        if (fromHereOn < floor + unit) continue;
+        floor = fromHereOn;
+        ++rises;
     }
-    return true;
+    return rises >= std::max(kFewestRises, late.size() / kLevelsPerRise);
 }
 
 }  // namespace

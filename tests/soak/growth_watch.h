@@ -12,7 +12,7 @@ class GrowthWatch {
 public:
     /// Measures the current application, at the same point of every level.
     void Sample();
-    /// Throws when something grows. It takes 18 samples to tell, and more to tell a slow leak.
+    /// Throws when something grows. It takes 16 samples to tell, and more to tell a slow leak.
     void Judge() const;
     /// For when the game has been restarted.
     void Forget() { samples.clear(); }
