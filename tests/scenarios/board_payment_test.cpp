@@ -14,7 +14,8 @@ class BoardPayment : public LevelScenario {
 protected:
     static constexpr int kSlotMoney = 7500;
 
-    BoardPayment() { StartInLevel(); }
+    // Past the opening levels, which start with most of their vowels open.
+    BoardPayment() { StartInLevel(30); }
 
     void Name(Letter letter, core::KeyboardMode mode, core::ButtonType type, float speed) {
         MainLevelController::MainLevelEvents().KeyboardButtonPressedEvent.Raise(core::LetterObj::Of(letter), mode,
