@@ -18,12 +18,13 @@ namespace quorvex::devtools {
 namespace {
 
 namespace kit = scenes::kit;
+using core::LocalizationContents;
 using online::NakamaManager;
 
 constexpr int kHighestTrialScore = 100'000;
 
 /// Builds all that the screens rely on, and gives the stage.
-Node& BuildLobby(Node& root, std::string title, std::string_view picture) {
+Node& BuildLobby(Node& root, LocalizationContents title, std::string_view picture) {
     scenes::BuildManagers();
     root.AddChild("AvatarSystemManager").Add<menus::AvatarSystemManager>();
     scenes::BuildOnlineManagers(root);
@@ -32,7 +33,7 @@ Node& BuildLobby(Node& root, std::string title, std::string_view picture) {
 
     Node& lobby = kit::Layer(root, "Lobby", kit::order::kMenu);
     kit::HomeStage(lobby);
-    kit::Marquee(lobby, "title", std::move(title)).node.At(anchor::kCenter, {0, 480});
+    kit::Marquee(lobby, "title", title).node.At(anchor::kCenter, {0, 480});
     kit::Picture(lobby, "", picture).Pivoted(anchor::kBottom).At(anchor::kCenter, {0, kit::kHomeHorizon - 60});
     return lobby;
 }
@@ -53,21 +54,21 @@ void AddPostButton(Node& lobby, Task<> (NakamaManager::*post)(int) const) {
 }  // namespace
 
 void BuildTournamentScene(Node& root) {
-    Node& lobby = BuildLobby(root, "TOURNAMENT", "picture/level_won");
+    Node& lobby = BuildLobby(root, LocalizationContents::TOURNAMENT, "picture/level_won");
     AddEntrance(lobby, "TournamentButton").GetNode().Add<online::TournamentButton>();
     AddPostButton(lobby, &NakamaManager::PostTournamentScore);
     scenes::BuildTournamentScreen(root);
 }
 
 void BuildLeaderboardScene(Node& root) {
-    Node& lobby = BuildLobby(root, "LEADERBOARD", "picture/league_tutorial");
+    Node& lobby = BuildLobby(root, LocalizationContents::LEADERBOARD, "picture/league_tutorial");
     AddEntrance(lobby, "LeaderboardButton").GetNode().Add<online::LeaderboardButton>();
     AddPostButton(lobby, &NakamaManager::PostLeaderboardLifetimeScore);
     scenes::BuildLeaderboardScreen(root);
 }
 
 void BuildProfileEditorScene(Node& root) {
-    Node& lobby = BuildLobby(root, "PROFILE", "stage/cast");
+    Node& lobby = BuildLobby(root, LocalizationContents::PROFILE, "stage/cast");
     const auto savedText = kit::Text(lobby, "savedText", "", kit::Outlined(kit::kBody).Untrusted());
     savedText.At(anchor::kCenter, {0, -700});
     AddEntrance(lobby, "editProfileButton")->onClick.Subscribe(lobby, [savedText] {

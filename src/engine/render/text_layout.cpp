@@ -17,6 +17,7 @@ namespace {
 
 // In fractions of the font size.
 constexpr float kLineHeight = 1.25f, kDescender = 0.2f, kSpriteHeight = 1.15f, kSpriteGap = 0.04f;
+constexpr float kBalanceStep = 0.25f;
 
 /// In design units: lets text fit a box that was made from its own size, whatever the rounding.
 constexpr float kSlack = 0.05f;
@@ -115,8 +116,21 @@ void TextLayout::ChooseSize() {
 void TextLayout::BreakLines(float size) {
     fontSize = size;
     const float room = style.wrap ? (box.Size().x + kSlack) / size : std::numeric_limits<float>::infinity();
-    lines.clear();
-    for (std::size_t position = 0; position < pieces.size();) lines.push_back(NextLine(position, room));
+    const auto breakInto = [this](float width) {
+        lines.clear();
+        for (std::size_t position = 0; position < pieces.size();) lines.push_back(NextLine(position, width));
+        return std::ranges::none_of(lines, &Line::splitsWord);
+    };
+    if (!breakInto(room) || !style.wrap || style.align != HAlign::Center || lines.size() < 2) return;
+
+    // Centred lines are evened out, by finding the least room that needs no more of them.
+    const std::size_t count = lines.size();
+    float enough = room, tooLittle = room / 2;
+    while (enough - tooLittle > kBalanceStep) {
+        const float middle = (enough + tooLittle) / 2;
+        (breakInto(middle) && lines.size() == count ? enough : tooLittle) = middle;
+    }
+    breakInto(enough);
 }
 
 /// Takes what fits into `room`, and moves `position` to the start of the line after.

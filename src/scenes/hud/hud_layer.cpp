@@ -69,7 +69,7 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
                 .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill)},
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
-                .fullText = inPill("fullText", "MAX", kit::kLilac),
+                .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
                 .unlimitedLifeTimer = unlimitedText.GetNode().Add<core::CommonTimer>({.timerText = unlimitedText}),
                 .heartSprite = &FindSprite("icon/heart"),
                 .unlimitedHartSprite = &FindSprite("icon/heart_unlimited"),

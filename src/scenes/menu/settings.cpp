@@ -48,9 +48,9 @@ SocialLinks::Channel SocialButton(Node& row, const std::string& network, std::st
 }
 
 SocialLinks::Channels SocialRow(Node& window) {
-    Node& frame = window.AddChild().Sized({kit::kContentWidth, 244});
-    kit::Text(frame, "followText", FOLLOW_US, kit::OnCream(38)).At(anchor::kTop, {0, -38});
-    Node& row = kit::Row(frame, "", 142).At(anchor::kTop, {0, -146});
+    Node& frame = window.AddChild().Sized({kit::kContentWidth, 264});
+    kit::Text(frame, "followText", FOLLOW_US, kit::OnCream(38)).At(anchor::kTop, {0, -40});
+    Node& row = kit::Row(frame, "", 142).At(anchor::kTop, {0, -152});
     return {SocialButton(row, "facebook", "icon/people"), SocialButton(row, "instagram", "icon/camera"),
             SocialButton(row, "twitter", "icon/chat"), SocialButton(row, "tictoc", "icon/video"),
             SocialButton(row, "share", "icon/share")};
@@ -102,6 +102,7 @@ void BuildSettings(Node& root) {
     // Low enough for the marquee to clear the banner.
     Node& window = kit::Window(canvas.GetNode(), "SettingsPanel", SETTINGS_TITLE, kit::Violet);
     window.At(anchor::kCenter, {0, -150}).Get<Stack>()->layout.spacing = 12;
+    window.Children().front()->size.y += 14;  // Makes up for that spacing under the marquee.
     SettingsPanel::Setup setup{
         .panel = window,
         .canvas = canvas,

@@ -29,7 +29,7 @@ void BuildLadder(Node& panel) {
             cell.GetNode().At(anchor::kLeft);
             return cell;
         },
-        .cellSpacing = 136,
+        .cellSpacing = 138,
         .leftViewportEdge = viewport.AddChild().At(anchor::kLeft, {-kCellReach, 0}),
         .rightViewportEdge = viewport.AddChild().At(anchor::kRight, {kCellReach, 0}),
         .backButton = back,

@@ -29,7 +29,7 @@ menus::StreakSystemRewardBar& BuildRewardBadge(Node& parent) {
     const auto card = kit::Picture(badge, "", "ui/bubble").Sized({150, 152});
     const auto icon = kit::Icon(card, "icon", "icon/gem", 112).At(anchor::kCenter, {0, 9});
     const kit::Plate amount = kit::Badge(card, "rewardAmountText");
-    amount.node.At(anchor::kTopRight, {-18, -8}).Sized({104, 66});
+    amount.node.At(anchor::kTopRight, {-32, -8}).Sized({104, 66});
     amount.label->style.size = 40;
     return badge.Add<menus::StreakSystemRewardBar>(
         {.card = card, .icon = icon, .rewardAmountText = amount.label, .glowObj = glow, .icons = RewardIcons()});

@@ -11,9 +11,9 @@ using menus::StreakSystemPrizeWindowPopup;
 
 StreakSystemPrizeWindowPopup::PrizeCell BuildPrizeCell(Node& stage, std::string name) {
     Node& cell = stage.AddChild(std::move(name));
-    const auto socket = kit::Icon(cell, "socket", "icon/gem", 132).At(anchor::kCenter, {0, 16});
-    const auto text =
-        kit::Text(cell, "prizeText", "", kit::Outlined(36)).At(anchor::kCenter, {0, -68}).Sized({230, 52});
+    kit::Glow(cell, Vec2{280}, 0.7f).At(anchor::kCenter, {0, 24});
+    const auto socket = kit::Icon(cell, "socket", "icon/gem", 172).At(anchor::kCenter, {0, 24});
+    const auto text = kit::Text(cell, "prizeText", "", kit::Gilded(54)).At(anchor::kCenter, {0, -80}).Sized({236, 64});
     return {.node = cell, .socket = socket, .text = text, .shine = kit::Twinkles(socket)};
 }
 
@@ -26,12 +26,14 @@ Node& RoomFor(Node& window, float height) {
 
 void BuildStreakPrizeWindow(Node& popups) {
     Node& window = kit::Window(popups, "StreakSystemPrizeWindowPopup", LocalizationContents::STREAK_BAR_TITLE);
-    Node& well = kit::Picture(window, "", "ui/picture_well").Sized({kit::kContentWidth, 680});
+    Node& well = kit::Picture(window, "", "ui/picture_well").Sized({kit::kContentWidth, 720});
+    kit::Twinkles(well.AddChild().Stretch(Edges::All(40)));
     Node& stage = well.AddChild().At(anchor::kCenter, {0, 30});
     auto& badge = BuildRewardBadge(stage);
     const auto claim =
         kit::AdButton(RoomFor(window, kit::kButtonSize.y), "claimButton", LocalizationContents::CLAIM_x2, {560, 190});
-    const auto claimOnce = kit::TextButton(RoomFor(window, 88), "noThanksButton", LocalizationContents::CLAIM);
+    const auto claimOnce =
+        kit::TextButton(RoomFor(window, 88), "noThanksButton", LocalizationContents::CLAIM, kit::OnCream(52).Heavy());
     window.Add<StreakSystemPrizeWindowPopup>({
         .claimButton = claim,
         .noThanksButton = claimOnce,
@@ -42,7 +44,7 @@ void BuildStreakPrizeWindow(Node& popups) {
                        BuildPrizeCell(stage, "Prize_2")},
         .moneySprite = &FindSprite("icon/coin"),
         .downRefPosition = {0, -260},
-        .radius = 180,
+        .radius = 204,
     });
 }
 

@@ -41,7 +41,8 @@ online::LeaderboardPodiumController& BuildPodium(Node& header) {
         .leaderboardPodiumItems = {BuildPlace(podium, 1, {0, 279}, 250, "avatar/frame_gold"),
                                    BuildPlace(podium, 2, {-280, 211}, 210, "avatar/frame_silver"),
                                    BuildPlace(podium, 3, {280, 175}, 210, "avatar/frame_red")},
-        .errorText = BuildScoreboardNotice(podium, "errorText", "The podium is empty.").At(anchor::kTop, {0, 160}),
+        .errorText =
+            BuildScoreboardNotice(podium, "errorText", LocalizationContents::PODIUM_EMPTY).At(anchor::kTop, {0, 160}),
     });
 }
 
@@ -51,11 +52,13 @@ void BuildLeaderboardScreen(Node& root) {
     using online::LeaderboardManager;
     Node& layer = kit::Layer(root, "", kit::order::kPanels);
     const auto [tab, header, body] = BuildScoreboardTab(layer, "LeaderboardTab", kHeaderHeight);
-    kit::Text(header, "title", "LEADERBOARD", kit::Outlined(kit::kTitle)).Sized({680, 110}).At(anchor::kTop, {0, -100});
+    kit::Text(header, "title", LocalizationContents::LEADERBOARD, kit::Outlined(kit::kTitle))
+        .Sized({680, 110})
+        .At(anchor::kTop, {0, -100});
 
     auto& list = body.Add<online::ScoreboardListController>(BuildScoreboardList(
         body, "LeaderboardItem", {.onProfileSaved = LeaderboardManager::ShowGlobalLifetimeLeaderboard},
-        "There are no scores to show right now."));
+        LocalizationContents::NO_SCORES));
     layer.Add<LeaderboardManager>({tab.Add<online::LeaderboardTab>(
         {.leaderboardPodiumController = BuildPodium(header), .leaderboardListController = list})});
 }

@@ -30,7 +30,7 @@ online::LeaguePrizeWindow& BuildPrizeBubble(Node& panel) {
 
 online::LeagueClaimWindow& BuildClaimWindow(Node& panel) {
     Node& veil = kit::Veil(panel, "LeagueClaimWindow").Hidden();
-    Node& window = kit::Window(veil, "", LocalizationContents::LEAGUES, kit::Violet);
+    Node& window = kit::Window(veil, "", LocalizationContents::LEAGUES_TITLE, kit::Violet);
     window.At(anchor::kCenter, {0, 40}).SetActive(true);
 
     Node& card = kit::Picture(window, "", "picture/backdrop");
@@ -53,10 +53,15 @@ online::LeagueClaimWindow& BuildClaimWindow(Node& panel) {
 online::LeaguePromotionDemotion& BuildResultOverlay(Node& page) {
     Node& overlay = kit::Layer(page, "LeaguePromotionDemotion", kit::order::kTutorial).Hidden();
     const auto veil = kit::Veil(overlay, "bg").Faded(0);
+    veil.GetNode().Add<Canvas>(kit::order::kTutorial - 2);
     Node& stage = overlay.AddChild().At(anchor::kCenter, {0, 60});
     stage.scale = Vec2{1.3f};
     const auto first = BuildTierBadge(stage, "firstShow", TierName::Shown);
     const auto second = BuildTierBadge(stage, "secondShow", TierName::Shown);
+    // The light goes with the new badge, but lies behind it.
+    Node& light = kit::Layer(second, "", kit::order::kTutorial - 1);
+    kit::Rays(light, 900).Colored(kit::kPaleGold).Faded(0.55f);
+    kit::Glow(light, Vec2{620}, 0.8f);
     return overlay.Add<online::LeaguePromotionDemotion>({
         .firstShow = first,
         .secondShow = second,
@@ -69,7 +74,7 @@ online::LeaguePromotionDemotion& BuildResultOverlay(Node& page) {
 }  // namespace
 
 void BuildLeaguePage(menus::TabPage& page) {
-    Node& panel = kit::Fill(page.GetNode(), "LeaguePanel", kStandingsGround).Hidden();
+    Node& panel = BuildStandingsGround(page.GetNode(), "LeaguePanel", kTabBarHeight);
     panel.Add<Mask>();
     Node& safe = kit::SafeArea(panel, "");
     Node& body = safe.AddChild().Stretch({.bottom = kTabBarHeight + kRaisedTab, .top = kHeaderHeight + 10});

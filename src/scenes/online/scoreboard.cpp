@@ -7,8 +7,7 @@
 namespace quorvex::scenes {
 
 ScoreboardParts BuildScoreboardTab(Node& layer, std::string name, float headerHeight) {
-    const auto tab = kit::Fill(layer, std::move(name), kStandingsGround).Hidden();
-    tab->blocksTouches = true;
+    Node& tab = BuildStandingsGround(layer, std::move(name));
     Node& safe = kit::SafeArea(tab, "");
     Node& body = safe.AddChild().Stretch({.top = headerHeight + 10});
     Node& header = BuildStandingsHeader(safe, headerHeight);

@@ -7,8 +7,9 @@ namespace {
 
 using online::StandingsRow;
 
+constexpr Color kGround = Color::Hex(0x190A45);
 constexpr float kRowHeight = 126, kRowPitch = 134, kNameSize = 46;
-constexpr float kPillWidth = 232, kPillMargin = 22, kRewardWidth = 115;
+constexpr float kPillWidth = 212, kPillMargin = 22, kRewardWidth = 115;
 /// The face of a row lies above its lip.
 constexpr Edges kFace{.bottom = 10};
 
@@ -21,6 +22,16 @@ StandingsRow::Look MetalLook(std::string_view sprite, Color ink) {
 }
 
 }  // namespace
+
+Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight) {
+    const auto ground = kit::Fill(parent, std::move(name), kGround).Hidden();
+    ground->bottomColor = kit::kIndigo;
+    ground->blocksTouches = true;
+    // Seen while the table is short, as it is at the start of a season.
+    const auto podium = kit::Picture(ground, "", "league/podium").Colored(kit::kViolet).Faded(0.22f);
+    podium.Pivoted(anchor::kBottom).At(anchor::kBottom, {0, floorHeight + kit::kGroupGap});
+    return ground;
+}
 
 Node& BuildStandingsHeader(Node& parent, float height) {
     constexpr float kLoft = 200;
@@ -56,7 +67,7 @@ StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
     const auto pill = kit::Picture(info, "scorePill", "league/row_pill").Sized({kPillWidth, 66});
     pill.Pivoted(anchor::kRight).At(anchor::kRight, {-kPillMargin, 0});
     kit::Icon(pill, "coin", "icon/coin", 58).At(anchor::kLeft, {34, 0});
-    const auto score = kit::Text(pill, "playerScore", "", kit::Plain(36).Right()).Stretch({64, 0, 18, 0});
+    const auto score = kit::Text(pill, "playerScore", "", kit::Plain(36)).Stretch({62, 0, 12, 0});
     score->style.minSize = 24;
     Node& extra = info.AddChild().Sized({extraWidth, 100}).Pivoted(anchor::kRight);
     extra.At(anchor::kRight, {-kPillMargin - kPillWidth, 0});

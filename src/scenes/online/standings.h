@@ -6,7 +6,8 @@
 
 namespace quorvex::scenes {
 
-inline constexpr Color kStandingsGround = Color::Hex(0x190A45);
+/// What a table lies on. It fills its parent and starts hidden; `floorHeight` of it is covered at the bottom.
+Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight = 0);
 
 /// A small stage across the top of its parent. It reaches up behind the display's cut-out.
 Node& BuildStandingsHeader(Node& parent, float height);

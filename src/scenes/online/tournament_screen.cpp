@@ -37,7 +37,7 @@ ResultParts BuildResultWindow(Node& layer, std::string name, const kit::Words& t
     Node& window = kit::Window(veil, "", title, kit::Violet);
     window.SetActive(true);
     const auto picture = kit::Illustration(window, sprite);
-    Node& row = kit::SettingRow(window, "", "icon/trophy", "Your rank");
+    Node& row = kit::SettingRow(window, "", "icon/trophy", LocalizationContents::YOUR_RANK);
     const auto rank = kit::Text(row, "rankText", "", kit::OnCream(kit::kTile).Heavy().Right());
     return {veil, window, picture, rank.Sized({172, 90}).At(anchor::kRight, {-122, 0})};
 }
@@ -49,8 +49,9 @@ void AddCollectButton(Node& window, LocalizationContents label) {
 }
 
 online::TournamentResultWinPopup& BuildWinPopup(Node& layer) {
-    const auto result = BuildResultWindow(layer, "TournamentResultWinPopup", "YOU WON!", "league/gift_open");
-    Node& row = kit::SettingRow(result.window, "", "icon/gift", "Your prize");
+    const auto result =
+        BuildResultWindow(layer, "TournamentResultWinPopup", LocalizationContents::YOU_WON, "league/gift_open");
+    Node& row = kit::SettingRow(result.window, "", "icon/gift", LocalizationContents::YOUR_PRIZE);
     const auto prize = kit::Text(row, "prizeText", "", kit::Gilded(kit::kTile).Right());
     AddCollectButton(result.window, LocalizationContents::CLAIM);
     kit::ConfettiRain(result.veil)->settings.playOnEnable = true;
@@ -77,7 +78,7 @@ void BuildTournamentScreen(Node& root) {
     Node& layer = kit::Layer(root, "", kit::order::kPanels);
     const auto [tab, header, body] = BuildScoreboardTab(layer, "TournamentTab", kHeaderHeight);
     kit::Icon(header, "", "picture/level_won", 420).At(anchor::kTop, {0, -204});
-    kit::Text(header, "title", "TOURNAMENT", kit::Outlined(kit::kTitle))
+    kit::Text(header, "title", LocalizationContents::TOURNAMENT, kit::Outlined(kit::kTitle))
         .Sized({680, 110})
         .At(anchor::kBottom, {0, 176});
 
@@ -85,7 +86,7 @@ void BuildTournamentScreen(Node& root) {
         .list = BuildScoreboardList(body, "TournamentItem",
                                     {.onProfileSaved = TournamentManager::ShowTournament, .findGiftBox = ItemGiftBox},
                                     LocalizationContents::ERROR_WARNING),
-        .waitText = BuildScoreboardNotice(body, "waitText", "The next tournament starts soon."),
+        .waitText = BuildScoreboardNotice(body, "waitText", LocalizationContents::TOURNAMENT_WAIT),
         .tournamentTimer = BuildTimer(header),
     });
     layer.Add<TournamentManager>({

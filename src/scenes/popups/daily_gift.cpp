@@ -13,7 +13,7 @@ using namespace menus;
 
 constexpr int kDays = DailyGiftSchedule::kDays, kColumns = 3;
 /// The last day has a row to itself. Today's card grows by a quarter, and must still fit the board.
-constexpr Vec2 kCardSize{216, 280}, kLastCardSize{600, 280}, kPitch{240, 290}, kBoardSize{kit::kContentWidth, 940};
+constexpr Vec2 kCardSize{216, 280}, kLastCardSize{600, 280}, kPitch{242, 308}, kBoardSize{kit::kContentWidth, 980};
 
 constexpr std::array<std::string_view, kDays> kPictures{
     "shop/coins_small", "shop/gems_small", "shop/coins_small",       "shop/gems_medium",

@@ -7,7 +7,7 @@ namespace quorvex::scenes {
 
 void BuildLeagueTutorialPopup(Node& popups) {
     using enum LocalizationContents;
-    Node& window = kit::Window(popups, "LeagueTutorialPopup", LEAGUES, kit::Violet);
+    Node& window = kit::Window(popups, "LeagueTutorialPopup", LEAGUES_TITLE, kit::Violet);
     kit::Illustration(window, "picture/league_tutorial");
     const auto step = [&](std::string_view icon, LocalizationContents words) -> Handle<Node> {
         Node& row = kit::CardInset(window, "", {kit::kContentWidth, 156});

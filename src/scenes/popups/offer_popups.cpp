@@ -105,7 +105,7 @@ void BuildBonusLevelRetry(Node& popups) {
 void BuildNotEnoughGem(Node& popups) {
     Node& window = kit::Window(popups, "NotEnoughGemPopup", FREE_GEMS, kit::Violet);
     kit::Illustration(window, "picture/not_enough_gems");
-    kit::Paragraph(window, NO_GEMES_LEFT, "descriptionText");
+    kit::Paragraph(window, NO_GEMES_LEFT, "descriptionText")->style.size = kit::kButtonText;
     kit::Paragraph(window, NOT_ENOUGH_GEM_DES);
     window.Add<NotEnoughGemPopup>({
         .closeButton = kit::CloseButton(window),

@@ -76,8 +76,8 @@ void BuildBanner(Node& overlay, const SandboxAd& ad) {
     strip.StretchAcross().Add<services::FakeBanner>();
     // The ground reaches up behind the cut-out.
     kit::Fill(strip, "ground", kAdGround).Stretch({.top = -Screen::kDesignSize.y})->blocksTouches = true;
-    const auto rim = kit::Fill(strip, "bannerButton", kAdRim).Stretch({60, 18, 60, 18});
-    kit::Fill(rim, "face", kAdFace).Stretch(Edges::All(kRimWidth));
+    const auto rim = kit::Picture(strip, "bannerButton", "ui/rounded_small").Colored(kAdRim).Stretch({60, 18, 60, 18});
+    kit::Picture(rim, "face", "ui/rounded_small").Colored(kAdFace).Stretch(Edges::All(kRimWidth));
     FollowingText(rim, "caption", Advertisement(), AdCaption()).At(anchor::kCenter, {0, 22});
     FollowingText(rim, "network", {"stand-in from " + ad.network, ad.network + " denemesi"},
                   kit::Quiet(kit::kSmallestText).Colored(kAdInk))

@@ -22,7 +22,11 @@ void BuildGuide(const LevelScene& scene) {
 }
 
 kit::Piece<Image> EdgeFader(Node& parent, std::string name, Vec2 edge) {
-    return kit::Veil(parent, std::move(name)).At(edge).Pivoted(edge).StretchAcross().Hidden();
+    auto fader = kit::Veil(parent, std::move(name)).At(edge).Pivoted(anchor::kTop).StretchAcross().Hidden();
+    // It hangs from its edge of the screen, and thins out towards the board.
+    fader->SetSprite("ui/soft_edge");
+    if (edge == anchor::kBottom) fader.GetNode().scale.y = -1;
+    return fader;
 }
 
 void BuildBoosterOverlay(Node& overlay) {
@@ -50,7 +54,7 @@ void BuildBoosterOverlay(Node& overlay) {
         .card = card,
         .boosterIcon = kit::Icon(panel, "boosterIcon", "icon/hammer", 190).At(anchor::kLeft, kIconPlace),
         .boosterTitle = line("boosterTitle", kit::Gilded(64), 72, 90),
-        .boosterDescription = line("boosterDescription", kit::Body().Wrapped(), -28, 116),
+        .boosterDescription = line("boosterDescription", kit::Body(42).Wrapped(), -28, 116),
         .crush = &FindSprite("icon/hammer"),
         .secondChance = &FindSprite("icon/second_chance"),
         .luckySpin = &FindSprite("icon/lucky_spin"),

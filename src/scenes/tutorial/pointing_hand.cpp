@@ -5,15 +5,23 @@
 namespace quorvex::scenes {
 namespace {
 
+constexpr float kBeatSeconds = 0.45f;
+
+/// Beats under the lifted button, and so tells one key from its neighbours when the screen is not dimmed.
+void BuildRing(Node& parent) {
+    Node& ring = parent.AddChild();
+    kit::Icon(ring, "", "ui/circle", 204).Colored(kit::kNight).Faded(0.75f);
+    kit::Icon(ring, "", "ui/ring", 212).Colored(kit::kGem);
+    tween::Scale(ring, 0.88f, kBeatSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
 /// The finger stops short of the spot, so that the button's label stays readable.
 Node& Hand(Node& parent, int dimmingOrder) {
     constexpr Vec2 kFingertip{0.38f, 0.98f}, kNear{20, -26}, kFar{46, -58};
     Node& hand = parent.AddChild("hand");
-    // A pool of shade under the lifted button tells one key from its neighbours when the screen is not dimmed.
-    const auto shade = kit::Layer(hand, "", dimmingOrder);
-    for (const float size : {640.f, 480.f}) kit::Picture(shade, "", "ui/glow").Sized(Vec2{size}).Colored(kit::kIndigo);
+    BuildRing(kit::Layer(hand, "", dimmingOrder));
     const auto picture = kit::Picture(hand, "", "ui/hand").Pivoted(kFingertip).At(anchor::kCenter, kFar).Turned(40);
-    tween::Move(picture, kNear, 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    tween::Move(picture, kNear, kBeatSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
     hand.SetActive(false);
     return hand;
 }
@@ -21,15 +29,19 @@ Node& Hand(Node& parent, int dimmingOrder) {
 level_ui::TutorialHand& BuildTutorialHand(Node& parent, int sortingOrder) {
     const auto canvas = kit::Layer(parent, "TutorialHand", sortingOrder);
     const auto fader = kit::Veil(canvas, "fader").Faded(0);
+    fader->tint.a = 0.68f;  // The board has to stay legible behind it.
     // The lifted button lies between the two.
     Node& front = kit::Layer(canvas, "", sortingOrder + 2);
 
-    Node& speaker = front.AddChild().At(anchor::kCenter, {0, 236});
-    kit::Glow(speaker, Vec2{520}).At(anchor::kCenter, {0, -130});
-    kit::Avatar(speaker, "", 290).node.At(anchor::kCenter, {0, -130});
-    const kit::Plate bubble = kit::SpeechBubble(speaker, "tutorialText", "", {940, 210});
-    bubble.node.At(anchor::kCenter, {0, 135});
-    bubble.label->style.size = 54;
+    // Between the skip button and the board.
+    constexpr Vec2 kHostPlace{-388, 0};
+    Node& speaker = front.AddChild().At(anchor::kCenter, {0, 384});
+    kit::Glow(speaker, Vec2{480}).At(anchor::kCenter, kHostPlace);
+    kit::Avatar(speaker, "", 300).node.At(anchor::kCenter, kHostPlace);
+    const kit::Plate bubble = kit::SpeechBubble(speaker, "tutorialText", "", {744, 250});
+    bubble.node.At(anchor::kCenter, {132, 0});
+    kit::Piece<Image>(*bubble.node.Find("tail")->Get<Image>()).At(anchor::kLeft, {11, 0}).Turned(-90);
+    bubble.label->style.size = 52;
     speaker.SetActive(false);
 
     return canvas.GetNode().Add<level_ui::TutorialHand>({

@@ -14,11 +14,13 @@ void StartInMenu(Tourist& tourist);
 
 void TourMenu(Tourist& tourist);
 void TourPopups(Tourist& tourist);
+void TourConsent(Tourist& tourist);
 void TourLeague(Tourist& tourist);
 void TourScoreboards(Tourist& tourist);
 
 void TourTutorial(Tourist& tourist);
 void TourLevel(Tourist& tourist);
+void TourSetbacks(Tourist& tourist);
 void TourBoosters(Tourist& tourist);
 void TourEndings(Tourist& tourist);
 void TourBonusLevel(Tourist& tourist);

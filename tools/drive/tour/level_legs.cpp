@@ -1,4 +1,3 @@
-#include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "drive/tour/legs.h"
 #include "flow/game_manager.h"
@@ -57,7 +56,7 @@ void TapAnyLetter(Tourist& tourist) {
 void SeeSpin(Tourist& tourist) {
     tourist.Tap("spinButton");
     tourist.Stop("wheel", 2);
-    tourist.Stop("wheel-stopped", 2.4);
+    tourist.Stop("wheel-stopped", 1.8);
     WaitForStep(tourist, TurnStep::ChooseConsonant);
     tourist.Stop("consonants");
     TapKey(tourist, Level().HiddenConsonantLetters().front());
@@ -83,7 +82,6 @@ void SeeLevelPopups(Tourist& tourist) {
     tourist.Back();
 
     const std::pair<const char*, void (*)()> popups[] = {
-        {"bankrupt", [] { PopUpGroup::ShowBankruptSkipturnPopup().Raise(true, {}); }},
         {"skip-turn", [] { PopUpGroup::ShowBankruptSkipturnPopup().Raise(false, {}); }},
         {"booster-shop",
          [] {
@@ -133,6 +131,29 @@ void TourLevel(Tourist& tourist) {
     tourist.Stop("guess");
 }
 
+void TourSetbacks(Tourist& tourist) {
+    PrepareRegular(tourist);
+    StartLevel(tourist);
+    Rigging().botTestDecision = gameplay::BotDecision::Pass;
+    WaitForStep(tourist, TurnStep::ShowMove);
+    tourist.Stop("time-up", 0.7);
+    WaitForStep(tourist, TurnStep::OpponentMove);
+    tourist.Stop("opponent-passes", 1.6);
+
+    tourist.Tap("guessButton");
+    WaitForStep(tourist, TurnStep::TypeGuess);
+    while (!tourist.Game().CanTap("checkGuessButton")) TapAnyLetter(tourist);
+    tourist.Tap("checkGuessButton");
+    tourist.Stop("wrong-guess", 1);
+
+    Rigging().playerTestSpinwheelUnit = SlotWheelUnitType::BANKRUPT;
+    tourist.Tap("spinButton");
+    tourist.WaitForTappable("BankruptSkipturnPopup/closeButton");
+    tourist.Stop("bankrupt-offer");
+    tourist.Back();
+    tourist.Stop("bankrupt", 0.3);
+}
+
 void TourBoosters(Tourist& tourist) {
     PrepareRegular(tourist);
     StartLevel(tourist);
@@ -159,9 +180,8 @@ void TourEndings(Tourist& tourist) {
     tourist.WaitForTappable("checkGuessButton");
     tourist.Stop("lost");
 
-    PrepareRegular(tourist, {.levelsPlayed = 1, .streak = 2});
+    PrepareRegular(tourist, {.levelsPlayed = 1, .streak = 9});
     StartLevel(tourist);
-    Level().Player().SetMoney(12'750);
     MainLevelController::CompleteLevel();
     tourist.Stop("won", 2);
     tourist.Stop("streak-rises", 2);
@@ -181,7 +201,7 @@ void TourBonusLevel(Tourist& tourist) {
     for (int letter = 0; letter < 6; ++letter) TapAnyLetter(tourist);
     tourist.Stop("guess", 2);
     tourist.Game().Debug("FailLevel");
-    tourist.Stop("lost");
+    tourist.Stop("lost", 0.8);
     tourist.WaitForTappable("BonusLevelRetryPopup/buyButton");
     tourist.Stop("retry");
     tourist.Tap("BonusLevelRetryPopup/buyButton");

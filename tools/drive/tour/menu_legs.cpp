@@ -1,8 +1,8 @@
 #include "core/localization/localization_manager.h"
-#include "core/player/player_data.h"
 #include "drive/tour/legs.h"
 #include "menus/popups/pop_up_group.h"
 #include "online/league/my_nakama_manager.h"
+#include "services/consent/tarvel_gdpr_manager.h"
 
 namespace quorvex::drive {
 namespace {
@@ -92,12 +92,36 @@ void TourPopups(Tourist& tourist) {
     tourist.Stop("league-locked", 0.6);
     tourist.Wait(4);
 
+    const auto notice = core::LocalizationManager::Text(core::LocalizationContents::NOT_ENOUGH_GEM);
+    PopUpGroup::ShowCommonWarning().Raise(notice);
+    tourist.Stop("warning", 0.1);
+    tourist.Wait(2);
+    PopUpGroup::ShowCommonPermanentMessage().Raise(notice);
+    tourist.Stop("message");
+    tourist.Back();
+
     PopUpGroup::ShowRateusPopup().Raise();
     tourist.Wait(2);
     tourist.Tap("Star_4");
     tourist.Stop("rate-us");
     tourist.Tap("submitButton");
     tourist.Stop("store-review");
+}
+
+void TourConsent(Tourist& tourist) {
+    PrepareRegular(tourist);
+    tourist.SetSandbox(R"({"consent": {"region": "eea"}})");
+    tourist.Start();
+    tourist.WaitForTappable("SandboxConsentForm/confirmButton");
+    tourist.Stop("form");
+    tourist.Tap("SandboxConsentForm/confirmButton");
+    tourist.WaitForTappable("SandboxNotificationPermission/confirmButton");
+    tourist.Stop("notifications");
+    tourist.Tap("SandboxNotificationPermission/confirmButton");
+    tourist.Tap("settingsButton");
+    tourist.Stop("settings", 2);
+    services::TarvelGdprManager::OpenCustomGdpr();
+    tourist.Stop("notice");
 }
 
 void TourLeague(Tourist& tourist) {
@@ -130,6 +154,12 @@ void TourLeague(Tourist& tourist) {
     tourist.Stop("promotion", 1);
     tourist.WaitForTappable("rwB");
     tourist.Stop("new-season", 5);
+
+    tourist.Tap("LeaguePanel/backButton");
+    tourist.Game().SetOnline(false);
+    tourist.Stop("home-offline", 7);
+    tourist.Tap("Tab_League");
+    tourist.Stop("offline", 7);
 }
 
 void TourScoreboards(Tourist& tourist) {

@@ -30,9 +30,10 @@ void StartInMenu(Tourist& tourist) {
 
 std::span<const TourLeg> TourLegs() {
     static constexpr TourLeg kLegs[] = {
-        {"menu", TourMenu},         {"popups", TourPopups},    {"league", TourLeague},
-        {"tutorial", TourTutorial}, {"level", TourLevel},      {"boosters", TourBoosters},
-        {"ending", TourEndings},    {"bonus", TourBonusLevel}, {"scoreboards", TourScoreboards},
+        {"menu", TourMenu},         {"popups", TourPopups},           {"consent", TourConsent},
+        {"league", TourLeague},     {"tutorial", TourTutorial},       {"level", TourLevel},
+        {"setbacks", TourSetbacks}, {"boosters", TourBoosters},       {"ending", TourEndings},
+        {"bonus", TourBonusLevel},  {"scoreboards", TourScoreboards},
     };
     return kLegs;
 }

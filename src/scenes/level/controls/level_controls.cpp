@@ -83,10 +83,10 @@ void BuildBottomArea(LevelScene& scene) {
 }
 
 TopLevelUI& TopArea(Node& top) {
-    Node& area = top.AddChild().At(anchor::kTop).Pivoted(anchor::kTop).Sized({0, level_layout::kBannerHeight});
-    area.StretchAcross();
+    Node& area = kit::SafeArea(top).AddChild().At(anchor::kTop).Pivoted(anchor::kTop);
+    area.Sized({0, level_layout::kBannerHeight}).StretchAcross();
     const auto outcome = [&](std::string name, std::string_view sprite) {
-        return kit::Icon(area, std::move(name), sprite, 300).At(anchor::kBottomRight, {-190, -150}).Hidden();
+        return kit::Icon(area, std::move(name), sprite, 360).At(anchor::kBottomRight, {-190, -230}).Hidden();
     };
     return top.Add<TopLevelUI>({
         .rectTransform = area,

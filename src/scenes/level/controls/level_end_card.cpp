@@ -31,7 +31,7 @@ level_ui::LevelEndInfo& BuildLevelEndCard(Node& area) {
     Node& root = kit::Group(area, "LevelEndInfo");
     const auto card = kit::Card(root, "", kCardSize).At(anchor::kBottom, {0, 400}).Hidden();
     const auto story =
-        kit::Text(card, "levelEndText", "", kit::OnCream().Wrapped()).Stretch({44, kStoryBottom, 44, 20});
+        kit::Text(card, "levelEndText", "", kit::OnCream(48).Wrapped()).Stretch({44, kStoryBottom, 44, 20});
 
     kit::CardInset(card, "", {kCardSize.x - 48, 136}).At(anchor::kBottom, {0, kRatingY});
     kit::Text(card, "question", LocalizationContents::LIKE_QUESTION, kit::OnCream(40))
