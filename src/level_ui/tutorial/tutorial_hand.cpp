@@ -19,6 +19,7 @@ void TutorialHand::PointWithHand(Button& button, const Pointing& pointing, std::
         PopIn(*parts.instruction, kPopSeconds);
     }
     target = pointing.point ? *pointing.point : button.GetNode();
+    parts.ring->SetActive(button.GetNode().LocalRect().Size().x < parts.ring->size.x);
     const bool noRoomBelow = target->WorldPosition().y - parts.handLength < App().screen.Stage().min.y;
     PointHandAndAnim({pointing.left ? -1 : 1, pointing.up || noRoomBelow ? -1 : 1});
 

@@ -17,6 +17,8 @@ public:
         Handle<Image> fader;
         /// Inactive, with its pivot on the spot that it points at.
         Handle<Node> hand;
+        /// Goes with the hand, and marks a button that fits inside it.
+        Handle<Node> ring;
         /// Nearer than this to the bottom of the screen, it reaches in from above.
         float handLength = 0;
         /// Inactive, and holds the text.

@@ -26,12 +26,12 @@ gameplay::Avatar& BuildAvatar(Node& parent, Vec2 position) {
     sparks->Stop();
     const auto picture = kit::Avatar(node, "");
 
-    Node& plate = kit::Picture(node, "", "level/name_plate").At(anchor::kCenter, {0, -126}).Sized({250, 81});
+    Node& plate = kit::Picture(node, "", "level/name_plate").At(anchor::kCenter, {0, -126}).Sized({296, 81});
     auto name = kit::Text(plate, "nameText", "", kit::Quiet(38).Colored(Color::Hex(0xE4D8FF)).Untrusted());
     return node.Add<gameplay::Avatar>({
         .avatarSpriteRenderer = picture.portrait,
         .frameSprite = picture.frame,
-        .nameText = name.Stretch({20, 4, 20, 0}),
+        .nameText = name.Stretch({16, 4, 16, 0}),
         .namePlate = plate.Add<CanvasGroup>(),
         .glow = glow.Add<CanvasGroup>(),
         .frameEffect = sparks,

@@ -13,7 +13,7 @@ StreakSystemPrizeWindowPopup::PrizeCell BuildPrizeCell(Node& stage, std::string 
     Node& cell = stage.AddChild(std::move(name));
     kit::Glow(cell, Vec2{280}, 0.7f).At(anchor::kCenter, {0, 24});
     const auto socket = kit::Icon(cell, "socket", "icon/gem", 172).At(anchor::kCenter, {0, 24});
-    const auto text = kit::Text(cell, "prizeText", "", kit::Gilded(54)).At(anchor::kCenter, {0, -80}).Sized({236, 64});
+    const auto text = kit::Text(cell, "prizeText", "", kit::Gilded(46)).At(anchor::kCenter, {0, -80}).Sized({236, 64});
     return {.node = cell, .socket = socket, .text = text, .shine = kit::Twinkles(socket)};
 }
 

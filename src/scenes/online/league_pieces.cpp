@@ -34,11 +34,11 @@ kit::Piece<online::LeagueClock> BuildLeagueClock(Node& parent, std::string name,
 kit::Piece<online::LeaguePanelPlayerRow> BuildLeagueRow(Node& parent) {
     const StandingsRowParts row = BuildStandingsRow(parent, 108);
     Node& flame = kit::Icon(row.besideScore, "flame", "icon/flame", 84).At(anchor::kCenter, {-14, 2});
-    Node& trophy = kit::Icon(row.avatar, "playerTrophyObject", "icon/trophy", 60).At(anchor::kCenter, {-44, -24});
+    Node& trophy = kit::Icon(row.avatar, "playerTrophyObject", "icon/trophy", 58).At(anchor::kCenter, {46, -26});
     return row.node.Add<online::LeaguePanelPlayerRow>({
         .row = row.row,
         .playerStreakPoint = SmallCount(flame, "playerStreakPoint", {32, -20}),
-        .playerTrophyCount = SmallCount(trophy, "playerTrophyCount", {30, -10}),
+        .playerTrophyCount = SmallCount(trophy, "playerTrophyCount", {0, 8}),
         .playerTrophyObject = trophy,
         .topTenIconImage = kit::Icon(row.node, "topTenIconImage", "icon/star", 40).At(anchor::kTopLeft, {18, -20}),
         .prizePopupPositionReference = row.node.AddChild().At(anchor::kRight, {-140, 5}),

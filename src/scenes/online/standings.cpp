@@ -29,7 +29,7 @@ Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight) {
     ground->blocksTouches = true;
     // Seen while the table is short, as it is at the start of a season.
     const auto podium = kit::Picture(ground, "", "league/podium").Colored(kit::kViolet).Faded(0.22f);
-    podium.Pivoted(anchor::kBottom).At(anchor::kBottom, {0, floorHeight + kit::kGroupGap});
+    podium.Pivoted(anchor::kBottom).At(anchor::kBottom, {0, floorHeight + 2 * kit::kGroupGap});
     return ground;
 }
 

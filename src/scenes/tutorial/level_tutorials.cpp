@@ -54,7 +54,7 @@ void BuildBoosterOverlay(Node& overlay) {
         .card = card,
         .boosterIcon = kit::Icon(panel, "boosterIcon", "icon/hammer", 190).At(anchor::kLeft, kIconPlace),
         .boosterTitle = line("boosterTitle", kit::Gilded(64), 72, 90),
-        .boosterDescription = line("boosterDescription", kit::Body(42).Wrapped(), -28, 116),
+        .boosterDescription = line("boosterDescription", kit::Body().Wrapped(), -28, 116),
         .crush = &FindSprite("icon/hammer"),
         .secondChance = &FindSprite("icon/second_chance"),
         .luckySpin = &FindSprite("icon/lucky_spin"),

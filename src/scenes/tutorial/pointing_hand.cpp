@@ -8,18 +8,19 @@ namespace {
 constexpr float kBeatSeconds = 0.45f;
 
 /// Beats under the lifted button, and so tells one key from its neighbours when the screen is not dimmed.
-void BuildRing(Node& parent) {
-    Node& ring = parent.AddChild();
+Node& Ring(Node& hand, int dimmingOrder) {
+    Node& ring = hand.AddChild().Sized(Vec2{212});
+    ring.Add<Canvas>(dimmingOrder);
     kit::Icon(ring, "", "ui/circle", 204).Colored(kit::kNight).Faded(0.75f);
-    kit::Icon(ring, "", "ui/ring", 212).Colored(kit::kGem);
+    kit::Icon(ring, "", "ui/ring", ring.size.x).Colored(kit::kGem);
     tween::Scale(ring, 0.88f, kBeatSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    return ring;
 }
 
 /// The finger stops short of the spot, so that the button's label stays readable.
-Node& Hand(Node& parent, int dimmingOrder) {
+Node& Hand(Node& parent) {
     constexpr Vec2 kFingertip{0.38f, 0.98f}, kNear{20, -26}, kFar{46, -58};
     Node& hand = parent.AddChild("hand");
-    BuildRing(kit::Layer(hand, "", dimmingOrder));
     const auto picture = kit::Picture(hand, "", "ui/hand").Pivoted(kFingertip).At(anchor::kCenter, kFar).Turned(40);
     tween::Move(picture, kNear, kBeatSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
     hand.SetActive(false);
@@ -40,14 +41,16 @@ level_ui::TutorialHand& BuildTutorialHand(Node& parent, int sortingOrder) {
     kit::Avatar(speaker, "", 300).node.At(anchor::kCenter, kHostPlace);
     const kit::Plate bubble = kit::SpeechBubble(speaker, "tutorialText", "", {744, 250});
     bubble.node.At(anchor::kCenter, {132, 0});
-    kit::Piece<Image>(*bubble.node.Find("tail")->Get<Image>()).At(anchor::kLeft, {11, 0}).Turned(-90);
+    bubble.node.Find("tail")->At(anchor::kLeft, {11, 0}).rotation = -90;
     bubble.label->style.size = 52;
     speaker.SetActive(false);
 
+    Node& hand = Hand(front);
     return canvas.GetNode().Add<level_ui::TutorialHand>({
         .canvas = canvas,
         .fader = fader,
-        .hand = Hand(front, sortingOrder),
+        .hand = hand,
+        .ring = Ring(hand, sortingOrder),
         .handLength = 240,
         .instruction = speaker,
         .tutorialText = bubble.label,

@@ -57,6 +57,10 @@ TEST_F(TextLayoutTest, WrapsThenShrinksThenCuts) {
     EXPECT_EQ(Lay("money money money", {.wrap = true}, {word.x * 1.5f, 500}).Size(), word * Vec2(1, 3));
     EXPECT_FALSE(layout.Overflows());
 
+    EXPECT_EQ(Lay("money money money money", {.wrap = true}, {word.x * 3.8f, 500}).Size().x,
+              Lay("money money").Size().x)
+        << "centred lines are evened out";
+
     const Vec2 narrow{word.x * 0.6f, 500};
     EXPECT_EQ(Lay("money", {.minSize = 20, .wrap = true}, narrow).FontSize(), 26) << "a word shrinks before it splits";
     EXPECT_FALSE(layout.Overflows());

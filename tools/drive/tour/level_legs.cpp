@@ -30,6 +30,11 @@ void WaitForStep(Tourist& tourist, TurnStep step) {
     });
 }
 
+void WaitForSpinResult(Tourist& tourist) {
+    const Node& card = *App().scenes.Tree().Find("SpinWheelDisplayPanel");
+    tourist.WaitFor("the wheel's result", [&] { return card.IsActive(); });
+}
+
 void StartLevel(Tourist& tourist) {
     StartInMenu(tourist);
     Rigging().playerTestSpinwheelUnit = SlotWheelUnitType::_1500_Dollars;
@@ -56,7 +61,8 @@ void TapAnyLetter(Tourist& tourist) {
 void SeeSpin(Tourist& tourist) {
     tourist.Tap("spinButton");
     tourist.Stop("wheel", 2);
-    tourist.Stop("wheel-stopped", 1.8);
+    WaitForSpinResult(tourist);
+    tourist.Stop("spin-result", 0.6);
     WaitForStep(tourist, TurnStep::ChooseConsonant);
     tourist.Stop("consonants");
     TapKey(tourist, Level().HiddenConsonantLetters().front());
@@ -148,10 +154,10 @@ void TourSetbacks(Tourist& tourist) {
 
     Rigging().playerTestSpinwheelUnit = SlotWheelUnitType::BANKRUPT;
     tourist.Tap("spinButton");
+    WaitForSpinResult(tourist);
+    tourist.Stop("bankrupt", 0.6);
     tourist.WaitForTappable("BankruptSkipturnPopup/closeButton");
     tourist.Stop("bankrupt-offer");
-    tourist.Back();
-    tourist.Stop("bankrupt", 0.3);
 }
 
 void TourBoosters(Tourist& tourist) {
@@ -173,6 +179,7 @@ void TourEndings(Tourist& tourist) {
     PrepareRegular(tourist);
     StartLevel(tourist);
     MainLevelController::FailLevel();
+    tourist.Stop("failed", 1.6);
     tourist.WaitForTappable("NoStreakDecreaseOfferPopup/closeButton");
     tourist.Stop("keep-streak");
     tourist.Back();

@@ -155,9 +155,12 @@ void TourLeague(Tourist& tourist) {
     tourist.WaitForTappable("rwB");
     tourist.Stop("new-season", 5);
 
-    tourist.Tap("LeaguePanel/backButton");
+    tourist.Start();
     tourist.Game().SetOnline(false);
-    tourist.Stop("home-offline", 7);
+    tourist.WaitToSee("playButton");
+    tourist.Wait(7);
+    if (PopUpGroup::PopUpPageON()) tourist.Back();
+    tourist.Stop("home-offline");
     tourist.Tap("Tab_League");
     tourist.Stop("offline", 7);
 }

@@ -23,7 +23,8 @@ ParticleSystem& TitleSparks(Node& titles) {
 
 kit::Piece<Label> BuildOutcomeTitle(Node& parent, std::string name, bool won) {
     const auto text = won ? LocalizationContents::YOU_WON : LocalizationContents::YOU_LOST;
-    const kit::Style style = won ? kit::Gilded(136) : kit::Outlined(136, kit::Coral).Colored(kit::kCoral);
+    kit::Style style = won ? kit::Gilded(136) : kit::Outlined(136, kit::Coral).Colored(kit::kCream);
+    if (!won) style.bottomColor = kit::kCoral;
     return kit::Text(parent, std::move(name), text, style).Sized(kTitleSize);
 }
 
