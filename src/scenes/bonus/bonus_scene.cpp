@@ -51,13 +51,10 @@ void BuildOutcome(Node& set, Node& ui) {
 
     Node& title = Sign(set, "levelEndTitleRoot");
     title.SetActive(false);
-    const auto lost = BuildOutcomeTitle(title, "youLoseImg", false).Stretch(kSignFace);
-    // Full coral would sink into the teal.
-    lost->style.color = kit::Coral.top;
     ui.AddChild("TopLevelUI")
         .Add<level_ui::bonus::TopLevelUI>({
             .youWinImg = BuildOutcomeTitle(title, "youWinImg", true).Stretch(kSignFace),
-            .youLoseImg = lost,
+            .youLoseImg = BuildOutcomeTitle(title, "youLoseImg", false).Stretch(kSignFace),
             .levelEndTitleRoot = title,
             .confetty = kit::ConfettiRain(ui, "confetty").Hidden(),
             .closedPrize = closed,
