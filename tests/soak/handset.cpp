@@ -93,6 +93,13 @@ void Handset::Resize(glm::ivec2 size) {
     Run(fmt::format("# resize {}x{}", size.x, size.y), [&] { App().screen.Resize(size); });
 }
 
+void Handset::Draw() {
+    Run("# draw", [] {
+        DrawList list(App().graphics);
+        App().Draw(list);
+    });
+}
+
 void Handset::WriteSandbox(const nlohmann::json& settings) {
     std::ofstream(options.host.dataDir / platform::SandboxSettings::kFileName) << settings;
     history.push_back("> # sandbox " + settings.dump());

@@ -36,6 +36,8 @@ public:
     void Pause(double seconds);
     void SetOnline(bool online);
     void Resize(glm::ivec2 size);
+    /// Lays a frame out for drawing, which the driver otherwise never does.
+    void Draw();
     /// Tells the stand-ins how to behave from now on.
     void WriteSandbox(const nlohmann::json& settings);
 

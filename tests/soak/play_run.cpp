@@ -8,6 +8,7 @@ namespace {
 
 /// About an hour of the game's time.
 constexpr int kMostMovesToAGoal = 4000;
+constexpr int kInputsPerDrawing = 20;
 constexpr double kSecondsToSettle = 5;
 
 bool IsPlayersTurn() {
@@ -56,6 +57,7 @@ void PlayRun::LetMonkeyLoose(int inputs) {
     for (; inputs > 0; --inputs) {
         monkey.Act();
         ++tally["inputs"];
+        if (tally["inputs"] % kInputsPerDrawing == 0) handset.Draw();
         KeepRunning();
         if (!dice.Chance(3)) continue;
         player.MakeUpMind();
