@@ -3,6 +3,9 @@
 #include <thread>
 
 #include <fmt/ranges.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "soak/driver_process.h"
 #include "soak/player.h"
@@ -17,6 +20,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kMovesAfterTheLevel = 40, kMostMoves = 600;
 constexpr double kSecondsToTheMenu = 8;
+constexpr int kMostWritesLetPass = 6, kLongestWaitForAWriteMs = 200;
 
 fs::path SaveIn(const test::TempDir& folder) {
     return folder / "prefs.sqlite3";
@@ -66,6 +70,25 @@ std::vector<std::string> DifferingKeys(const Save& one, const Save& other) {
     for (const auto& entry : different) keys.push_back(entry.first);
     return keys;
 }
+
+/// Wakes as another process writes to a file, sooner than polling would on a busy machine.
+class WriteAlarm {
+public:
+    explicit WriteAlarm(const fs::path& file) { inotify_add_watch(events, file.c_str(), IN_MODIFY); }
+    ~WriteAlarm() { close(events); }
+    WriteAlarm(const WriteAlarm&) = delete;
+    WriteAlarm& operator=(const WriteAlarm&) = delete;
+
+    /// False if no write came.
+    bool Await() const {
+        pollfd waiting{.fd = events, .events = POLLIN, .revents = 0};
+        inotify_event event;
+        return poll(&waiting, 1, kLongestWaitForAWriteMs) > 0 && read(events, &event, sizeof event) > 0;
+    }
+
+private:
+    int events = inotify_init1(IN_CLOEXEC);
+};
 
 void CheckThatTheGameStarts(const test::TempDir& folder, std::uint64_t seed) {
     app::GameOptions options = Handset(folder.Path(), seed).options;
@@ -132,14 +155,22 @@ std::size_t KillRun::PickStep() {
 }
 
 void KillRun::KillDuring(std::size_t step, const test::TempDir& folder) {
+    // Outlives the process, because closing it takes long enough for the write to finish.
+    std::optional<WriteAlarm> alarm;
     const DriverProcess process({"--data-dir", folder.Path(), "--seed", std::to_string(seed)});
     for (std::size_t next = 1; next <= step; ++next) {
         // The process says nothing of having started, but it answers no sooner.
         process.Send(next == 1 ? "wait 0" : steps[next - 1].command);
         process.AwaitAnswer();
     }
+    alarm.emplace(folder / "prefs.sqlite3-wal");
     if (step > 0) process.Send(steps[step].command);
-    std::this_thread::sleep_for(steps[step].duration * dice.Range(0.f, 1.f));
+    if (steps[step].lastSave == steps[step].firstSave || dice.Chance(30)) {
+        return std::this_thread::sleep_for(steps[step].duration * dice.Range(0.f, 1.f));
+    }
+
+    // A write is a tiny part of its command, and chance alone would hardly ever land in one.
+    for (int writes = dice.Range(0, kMostWritesLetPass); alarm->Await() && writes > 0;) --writes;
 }
 
 void KillRun::CheckSave(const Step& step, const test::TempDir& folder) {
