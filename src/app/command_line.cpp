@@ -1,11 +1,11 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <regex>
 
 #include <CLI/CLI.hpp>
 
 #include "devtools/developer_scenes.h"
+#include "engine/base/number_text.h"
 
 namespace quorvex::app {
 namespace {
@@ -22,9 +22,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 std::string CheckSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return error == std::errc() && *end == '\0' ? "" : "expected a whole number of 64 bits, without a sign";
+    return engine::ToNumber<std::uint64_t>(text) ? "" : "expected a whole number of 64 bits, without a sign";
 }
 
 std::string CheckServerUrl(const std::string& url) {

@@ -54,7 +54,7 @@ GameStates GameManager::CurrentState() {
     return manager ? manager->currentState : GameStates::None;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may destroy whatever the caller keeps `info` in.
+// By value, because a handler may destroy whatever the caller keeps `info` in.
 void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
     GameManager& manager = *Instance();
     const GameStates fromState = manager.currentState;

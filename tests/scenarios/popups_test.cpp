@@ -1,5 +1,5 @@
 #include "core/localization/localization_manager.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
 #include "scenarios/level_scenario.h"
@@ -14,10 +14,6 @@ using menus::PopUpRespond;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum PopUpRespond;
-
-core::EncryptedDataContainer& Record() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
 
 Booster& Hammer() {
     return core::PlayerData::OwnedBoosters().at(Booster::BoosterType::Hint);
@@ -35,7 +31,7 @@ protected:
         StartToMenu();
         WaitFor("the ads", [] { return services::MyAdManager::Instance()->IsAdsInitialized(); });
         Wait(1);
-        Record().Gem.SetAmount(gems);
+        core::PlayerRecord().Gem.SetAmount(gems);
     }
 
     menus::PopUpCloseAction Listen() {
@@ -130,7 +126,7 @@ TEST_F(PopupScenario, TheStackClosesOnePopupAtATimeAndSurvivesAnOpeningInItsFade
 
 TEST_F(PopupScenario, GemsArePaidOnceAndOnlyWhenThereAreEnough) {
     StartWithGems(49);
-    Record().Life.SetAmount(0);
+    core::PlayerRecord().Life.SetAmount(0);
     PopUpGroup::ShowNotEnoughLifePopup().Raise(false);
     Wait(0.5);
     EXPECT_FALSE(Shows("NotEnoughLifePopup/descriptionText"));
@@ -138,12 +134,12 @@ TEST_F(PopupScenario, GemsArePaidOnceAndOnlyWhenThereAreEnough) {
     EXPECT_EQ(TextOf("CommonWarningPopup/panel/description"), "Not enough gems");
     Wait(1.2);
     EXPECT_FALSE(Shows("CommonWarningPopup/panel/description"));
-    Record().Gem.SetAmount(50);
+    core::PlayerRecord().Gem.SetAmount(50);
     Tap("NotEnoughLifePopup/buyButton");
     EXPECT_EQ(State()["gems"], 0);
     EXPECT_EQ(State()["lives"], 1);
 
-    Record().Gem.SetAmount(1000);
+    core::PlayerRecord().Gem.SetAmount(1000);
     const int owned = Hammer().ownedCount;
     ShowBooster(Hammer());
     PressTwice("BoosterShopPopUp", "buy3xButton");
@@ -178,7 +174,7 @@ TEST_F(PopupScenario, AnAdHoldsItsPopupAndGrantsOnlyWhenWatched) {
 
 TEST_F(PopupScenario, TheBonusOfferTakesMoneyOrAnAdAndCanStillBeDeclinedAfterOneFails) {
     StartWithGems(0);
-    Record().Money.SetAmount(499);
+    core::PlayerRecord().Money.SetAmount(499);
     PopUpGroup::ShowBonusLevelPopup().Raise(Listen());
     Tap("BonusLevelOfferPopup/playButton");
     Tap("SandboxRewardedAd/closeButton");
@@ -186,7 +182,7 @@ TEST_F(PopupScenario, TheBonusOfferTakesMoneyOrAnAdAndCanStillBeDeclinedAfterOne
     EXPECT_FALSE(Game().CanTap("BonusLevelOfferPopup/playButton"));
     Tap("BonusLevelOfferPopup/noThanksButton");
 
-    Record().Money.SetAmount(500);
+    core::PlayerRecord().Money.SetAmount(500);
     PopUpGroup::ShowBonusLevelPopup().Raise(Listen());
     Tap("BonusLevelOfferPopup/playButton");
     EXPECT_THAT(answers, ElementsAre(No, Yes));
@@ -246,8 +242,8 @@ TEST_F(PopupScenario, QuittingALevelAsksAboutWhatIsAtStake) {
     };
     for (const Case& quit : cases) {
         StartWithGems(0);
-        Record().Life.SetAmount(3);
-        Record().SetCurrentStreakPointIdx(quit.streak);
+        core::PlayerRecord().Life.SetAmount(3);
+        core::PlayerRecord().SetCurrentStreakPointIdx(quit.streak);
         if (quit.unlimitedLife) level_ui::Hud::GiveUnlimitedLife(30);
         StartLevel();
         Game().Back();

@@ -1,9 +1,11 @@
 #include "drive/commands.h"
 
-#include <charconv>
 #include <istream>
 #include <ostream>
 #include <sstream>
+
+#include "core/extensions/text_parsing.h"
+#include "engine/base/number_text.h"
 
 namespace quorvex::drive {
 namespace {
@@ -35,9 +37,8 @@ public:
 private:
     double Number(std::size_t index, double min, double max) const {
         const std::string& word = words.at(index);
-        double value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error == std::errc() && *end == '\0' && value >= min && value <= max) return value;
+        const auto value = ToNumber<double>(word);
+        if (value && *value >= min && *value <= max) return *value;
         throw std::invalid_argument(fmt::format("expected a number from {} to {}, but got {}", min, max, word));
     }
 
@@ -89,9 +90,7 @@ constexpr Command kCommands[] = {
 };
 
 std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return std::string(text.substr(0, text.find_last_not_of(kBlanks) + 1));
+    return std::string(core::TrimBlanks(text));
 }
 
 Json Answer(Driver& driver, const std::string& line) try {

@@ -134,7 +134,7 @@ void SetListener(Event<>& clickEvent, Object& owner, std::function<void()> actio
 }
 
 Promise<bool> WaitForClick(Button& button) {
-    const Promise<bool> clicked;
+    Promise<bool> clicked;
     AddListenerOnce(button.onClick, button, [clicked] { clicked(true); });
     return clicked;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "engine/base/number_text.h"
 
 namespace quorvex::core {
 
@@ -18,9 +19,7 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
 template <typename Number>
 Number ParseNumber(std::string_view text) {
     text = TrimBlanks(text);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc() && end == text.data() + text.size()) return number;
+    if (const auto number = engine::ToNumber<Number>(text)) return *number;
     throw std::invalid_argument(fmt::format("\"{}\" is not a number of the right kind", text));
 }
 

@@ -1,16 +1,16 @@
 #include "devtools/console/debug_options.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "core/config/constants.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "core/time/tarvel_timer.h"
 #include "devtools/console/console_screens.h"
 #include "devtools/console/debug_console.h"
 #include "devtools/console/designer_panel.h"
 #include "devtools/console/rcp_table_screen.h"
 #include "devtools/console/test_users.h"
+#include "engine/base/number_text.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/level_manager.h"
@@ -42,10 +42,6 @@ constexpr int kLargestAmount = 1'000'000;
 struct PanelSwitch {
     bool isPanelON = false;
 };
-
-core::EncryptedDataContainer& Player() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
 
 void DesignerPanelOnOff() {
     if (!DesignerPanel::IsInstanceAlive()) OpenDesignerPanel();
@@ -97,13 +93,9 @@ void GiveGems(int amount, int unit) {
     CurrencyAnimator::AnimateGem(amount, unit, LowerPoint());
 }
 
-void ChangeAtOnce(core::Currency& currency, std::int64_t change) {
-    currency.SetAmount(currency.Amount() + change);
-    currency.EqualizeFakeToReal();
-}
-
 void AddLife(int amount) {
-    if (Player().Life.Amount() + amount <= core::Constants::MAX_LIFE()) ChangeAtOnce(Player().Life, amount);
+    if (core::PlayerRecord().Life.Amount() + amount <= core::Constants::MAX_LIFE())
+        core::AddAtOnce(core::PlayerRecord().Life, amount);
 }
 
 void IncreaseStreakPoint() {
@@ -111,7 +103,7 @@ void IncreaseStreakPoint() {
 }
 
 void SetStreak95() {
-    Player().SetCurrentStreakPointIdx(94);
+    core::PlayerRecord().SetCurrentStreakPointIdx(94);
     IncreaseStreakPoint();
 }
 
@@ -164,8 +156,9 @@ std::vector<DebugOption> WalletOptions() {
         Option("_Give_1M_TestMoney", "+1M money", [] { GiveMoney(1'000'000, 200'000); }),
         Option("_Give_10M_TestMoney", "+10M money", [] { GiveMoney(10'000'000, 2'000'000); }),
         Option("_Give_100M_TestMoney", "+100M money", [] { GiveMoney(100'000'000, 20'000'000); }),
-        Option("_Spend_5K_TestMoney", "-5K money", [] { ChangeAtOnce(Player().Money, -5'000); }),
-        Option("ZeroizeMoney", "No money", [] { ChangeAtOnce(Player().Money, -Player().Money.Amount()); }),
+        Option("_Spend_5K_TestMoney", "-5K money", [] { core::AddAtOnce(core::PlayerRecord().Money, -5'000); }),
+        Option("ZeroizeMoney", "No money",
+               [] { core::AddAtOnce(core::PlayerRecord().Money, -core::PlayerRecord().Money.Amount()); }),
         Option("_Give_100_TestGem", "+100 gems", [] { GiveGems(100, 100); }),
         Option("_Give_1K_TestGem", "+1K gems", [] { GiveGems(1'000, 200); }),
     };
@@ -175,7 +168,7 @@ std::vector<DebugOption> LifeOptions() {
     return {
         Option("Give1Life", "+1 life", [] { CurrencyAnimator::AnimateLife(1, 1, Vec2{0}); }),
         {"AddLife", "+1 life, up to the limit", AddLife, 1},
-        Option("Spend1Life", "-1 life", [] { ChangeAtOnce(Player().Life, -1); }),
+        Option("Spend1Life", "-1 life", [] { core::AddAtOnce(core::PlayerRecord().Life, -1); }),
         Option("Give5mnUnlimitedLife", "Unlimited for 5 min", [] { Hud::GiveUnlimitedLife(5); }),
         {"GiveUnlimitedLife", "Unlimited for 60 min", Hud::GiveUnlimitedLife, 60},
     };
@@ -219,11 +212,8 @@ DebugOption FindOption(std::string_view name) {
 }
 
 int ParseAmount(std::string_view text) {
-    int amount = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-    if (error == std::errc() && end == text.data() + text.size() && amount >= 0 && amount <= kLargestAmount) {
-        return amount;
-    }
+    const auto amount = ToNumber<int>(text);
+    if (amount && *amount >= 0 && *amount <= kLargestAmount) return *amount;
     throw std::invalid_argument(fmt::format("expected an amount from 0 to {}, but got \"{}\"", kLargestAmount, text));
 }
 

@@ -14,7 +14,7 @@ Handle<Dropdown> AddChoice(Node& row, std::string name, const std::string& capti
     constexpr float kWidth = 302;
     Node& cell = row.AddChild().Sized({kWidth, 164});
     kit::Text(cell, "", caption, kit::Quiet()).At(anchor::kTop, {0, -22}).Sized({kWidth, 44});
-    const auto dropdown = kit::DropdownField(cell, std::move(name), kWidth).At(anchor::kBottom, {0, 56});
+    auto dropdown = kit::DropdownField(cell, std::move(name), kWidth).At(anchor::kBottom, {0, 56});
     dropdown->SetOptions(std::move(options));
     return dropdown;
 }

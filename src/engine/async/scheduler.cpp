@@ -47,7 +47,7 @@ void Scheduler::Step() {
 
 void Scheduler::Sweep() {
     // By index, because the destructors of a coroutine's locals may start other coroutines.
-    for (std::size_t i = 0; i < jobs.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!jobs[i]->Running()) const auto unwound = std::move(jobs[i]);
     }
     std::erase(jobs, nullptr);

@@ -22,6 +22,7 @@ glm::vec4 Premultiply(Color color, bool additive) {
 }
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
     return channel > 0 ? std::uint8_t(std::min(channel, 1.f) * 255 + 0.5f) : 0;
 }
 

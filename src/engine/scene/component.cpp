@@ -19,7 +19,7 @@ void Component::Destroy() {
 }
 
 TaskHandle Component::StartRoutine(Task<> routine) {
-    const TaskHandle handle = StartTask(std::move(routine));
+    TaskHandle handle = StartTask(std::move(routine));
     if (!node->IsActiveInHierarchy()) handle.Stop();
     std::erase_if(routines, [](const TaskHandle& other) { return !other.IsRunning(); });
     routines.push_back(handle);

@@ -45,7 +45,7 @@ void Lifecycle::Doom(Node& node) {
 
 void Lifecycle::StartNewComponents() {
     // By index, because a first-frame hook may enable more components.
-    for (std::size_t i = 0; i < starting.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < starting.size(); ++i) {
         Component* component = starting[i].Get();
         if (!component || !component->awake || component->doomed) continue;
         if (!std::exchange(component->started, true)) Call(*component, &Component::OnStart);

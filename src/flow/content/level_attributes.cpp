@@ -1,11 +1,11 @@
 #include "flow/content/level_attributes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "core/localization/letter_case.h"
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 
 namespace quorvex::flow {
 
@@ -22,13 +22,8 @@ std::string_view NameOf(LevelType type) {
 
 int ParseLevelNumber(std::string_view levelID) {
     if (levelID.size() < 2) throw std::invalid_argument(fmt::format("Ivalid level ID - {}", levelID));
-    int number = 0;
-    const char* end = levelID.data() + levelID.size();
-    const auto parsed = std::from_chars(levelID.data() + 1, end, number);
-    if (parsed.ec != std::errc() || parsed.ptr != end) {
-        throw std::invalid_argument(fmt::format("Could not parse {}", levelID));
-    }
-    return number;
+    if (const auto number = engine::ToNumber<int>(levelID.substr(1))) return *number;
+    throw std::invalid_argument(fmt::format("Could not parse {}", levelID));
 }
 
 LevelAttributes::LevelAttributes(flow::LevelType type, core::TarvelLocalizationLanguages levelLanguage)

@@ -55,7 +55,8 @@ void MarkMainPlayed(int number, bool failed) {
     const bool isNew = core::PlayerData::EncryptedDataContainerInstance().PlayedMainLevelIDs().insert(number).second;
     // The opening goes by the count alone. If its level did not count, the player would get that one for ever.
     const auto* due = catalogue.ScriptedLevel(LevelLoader::TotalMainLevelsPlayed());
-    if (!isNew && !(due && due->LevelIDNumber() == number)) return;
+    const bool isDue = due && due->LevelIDNumber() == number;
+    if (!isNew && !isDue) return;
 
     catalogue.RemoveFromUnplayedMainLevels(number, failed);
     if (!failed) Count(kMainWonKey);

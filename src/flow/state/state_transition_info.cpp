@@ -6,8 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/config/constants.h"
-#include "core/extensions/saturating_add.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "flow/state/level_rewards.h"
 #include "gameplay/state/main_level_local_data.h"
 #include "level_ui/hud/currency_animator.h"
@@ -28,17 +27,8 @@ constexpr int kBonusMoneyUnits = 10, kBonusGemsPerUnit = 2;
 /// Where the rewards fly from, as shares of the screen's height.
 constexpr float kMainRewardHeight = 0.55f, kBonusRewardHeight = 0.25f;
 
-core::EncryptedDataContainer& Record() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
-
 Vec2 MiddleAtHeight(float share) {
     return {0, (share - 0.5f) * App().screen.Stage().Size().y};
-}
-
-void AddAtOnce(core::Currency& currency, int amount) {
-    currency.SetAmount(core::SaturatingAdd(currency.Amount(), amount));
-    currency.EqualizeFakeToReal();
 }
 
 int BonusLevelMoney() {
@@ -49,7 +39,7 @@ int BonusLevelMoney() {
 void PayMainLevel(const MainLevelLocalData& level, bool animate) {
     const int money =
         level_rewards::MainLevelMoney(level.Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier());
-    if (!animate) return AddAtOnce(Record().Money, money);
+    if (!animate) return core::AddAtOnce(core::PlayerRecord().Money, money);
     if (money > 0) Hud::ShowBrieflyOverLevel(Hud::HudButtons::MoneyButton);
     CurrencyAnimator::AnimateMoney(money, level_rewards::MoneyPerUnit(money), MiddleAtHeight(kMainRewardHeight));
 }
@@ -60,8 +50,8 @@ void PayBonusLevel(bool animate) {
         CurrencyAnimator::AnimateMoney(money, money / kBonusMoneyUnits, MiddleAtHeight(kBonusRewardHeight));
         CurrencyAnimator::AnimateGem(gems, kBonusGemsPerUnit, MiddleAtHeight(kBonusRewardHeight));
     } else {
-        AddAtOnce(Record().Money, money);
-        AddAtOnce(Record().Gem, gems);
+        core::AddAtOnce(core::PlayerRecord().Money, money);
+        core::AddAtOnce(core::PlayerRecord().Gem, gems);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "flow/feedback/haptics_controller.h"
 #include "flow/levels/level_manager.h"
 #include "gameplay/bonus/my_board_controller_bonus.h"
+#include "gameplay/level/log_key.h"
 #include "gameplay/level/tween_accelerate_manager.h"
 #include "gameplay/stage/bg_scene_controller.h"
 #include "level_ui/bonus/my_keyboard_controller_bonus.h"
@@ -22,13 +23,6 @@ using flow::HapticsController;
 using level_ui::Hud;
 
 constexpr float kWinApplauseSeconds = 3, kLoseFadeSeconds = 1;
-
-void LogKey(core::LetterObj key, KeyboardMode mode, core::ButtonType type) {
-    constexpr std::array kModes{"ConsonantInput", "VowelInput", "TextInput"};
-    constexpr std::array kTypes{"Consonant", "Vowel", "Pass", "Backspace", "Back", "Guess"};
-    LogWarning("===> KeyboardLetterPressedEvent -- {0} -- keyboardMode = {1} -- buttonType = {2}", key.letter,
-               kModes.at(static_cast<std::size_t>(mode)), kTypes.at(static_cast<std::size_t>(type)));
-}
 
 void HandleGuessResult(bool correct) {
     LogWarning("===> VowelLetterOpenedEvent guess result is {0}", correct ? "True" : "False");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 
 namespace quorvex::gameplay {
 namespace {
@@ -46,7 +46,7 @@ void SelectedLettersPanel::FillSlot(const Slots& slots, Letter letter) {
     const auto vacant = std::ranges::find_if(slots, [](const auto& slot) { return slot->Text().empty(); });
     if (vacant == slots.end()) return;
     (*vacant)->SetText(core::ToString(letter));
-    level_ui::PopIn(*(*vacant)->GetNode().Parent(), kPopSeconds);
+    core::PopIn(*(*vacant)->GetNode().Parent(), kPopSeconds);
 }
 
 }  // namespace quorvex::gameplay

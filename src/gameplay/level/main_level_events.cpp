@@ -1,20 +1,9 @@
 #include "gameplay/level/main_level_events.h"
 
-#include <array>
-
+#include "gameplay/level/log_key.h"
 #include "gameplay/opponents/bot.h"
 
 namespace quorvex::gameplay {
-namespace {
-
-void LogKey(core::LetterObj key, core::KeyboardMode mode, core::ButtonType type) {
-    constexpr std::array kModes = {"ConsonantInput", "VowelInput", "TextInput"};
-    constexpr std::array kTypes = {"Consonant", "Vowel", "Pass", "Backspace", "Back", "Guess"};
-    LogWarning("===> KeyboardLetterPressedEvent -- {0} -- keyboardMode = {1} -- buttonType = {2}", key.letter,
-               kModes.at(static_cast<std::size_t>(mode)), kTypes.at(static_cast<std::size_t>(type)));
-}
-
-}  // namespace
 
 MainLevelEvents::MainLevelEvents(MainLevelLocalData& levelState, MainLevelBus& levelBus)
     : level(levelState), bus(levelBus) {

@@ -2,9 +2,9 @@
 
 #include "core/back_press/back_press_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/ui/pop_in_out.h"
 #include "flow/levels/level_exits.h"
 #include "flow/levels/level_loader.h"
-#include "level_ui/common/pop_in_out.h"
 #include "menus/popups/pop_up_group.h"
 #include "services/ads/my_ad_manager.h"
 #include "services/analytics/firebase_events_logger.h"
@@ -48,7 +48,7 @@ void BottomLevelUI::OnCreate() {
 
 void BottomLevelUI::SetDescriptionText(std::string_view text) const {
     parts.descriptionText.SetText(text);
-    PopIn(*parts.descriptionText.ground, kPopSeconds);
+    core::PopIn(*parts.descriptionText.ground, kPopSeconds);
 }
 
 Task<> BottomLevelUI::Begin() {
@@ -73,7 +73,7 @@ void BottomLevelUI::ShowEnd(bool won) {
     parts.levelEndInfo->SetLevelEndText(Attributes().LevelEndInfo());
     parts.levelEndInfo->EnablePanel(true);
     parts.myKeyboardController->EnableKeyboard(false);
-    PopOut(*parts.bonusLevelLogo, kPopSeconds / 2);
+    core::PopOut(*parts.bonusLevelLogo, kPopSeconds / 2);
     InOutPanel(parts.bottomButton->GetNode(), true);
     core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, [this] {
         if (parts.bottomButton->Interactable()) StartTask(Continue());

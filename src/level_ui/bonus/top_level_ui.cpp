@@ -1,6 +1,6 @@
 #include "level_ui/bonus/top_level_ui.h"
 
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 
 namespace quorvex::level_ui::bonus {
 namespace {
@@ -27,7 +27,7 @@ void TopLevelUI::ShowTitle(bool won) const {
 void TopLevelUI::Celebrate() const {
     ShowTitle(true);
     top.closedPrize->SetActive(false);
-    PopIn(*top.openPrize, kEntranceSeconds);
+    core::PopIn(*top.openPrize, kEntranceSeconds);
     top.confetty->SetActive(true);
     top.confetty->Play();
 }

@@ -1,8 +1,8 @@
 #include "level_ui/bottom/bottom_button_panel.h"
 
 #include "core/localization/localization_manager.h"
+#include "core/ui/pop_in_out.h"
 #include "gameplay/level/tween_accelerate_manager.h"
-#include "level_ui/common/pop_in_out.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -103,7 +103,7 @@ void BottomButtonPanel::EnableBottomBigGreenButton(bool interactable, const std:
 
 void BottomButtonPanel::AppearBigGreenButton(bool on) const {
     Node& button = panel.checkGuessButton->GetNode();
-    on ? PopIn(button, kPopInSeconds) : PopOut(button, kPopOutSeconds, Ease::OutQuad);
+    on ? core::PopIn(button, kPopInSeconds) : core::PopOut(button, kPopOutSeconds, Ease::OutQuad);
 }
 
 void BottomButtonPanel::PutBigGreenButtonAway() const {

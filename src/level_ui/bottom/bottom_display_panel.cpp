@@ -1,8 +1,8 @@
 #include "level_ui/bottom/bottom_display_panel.h"
 
+#include "core/ui/pop_in_out.h"
 #include "level_ui/cards/bot_display_panel.h"
 #include "level_ui/cards/player_display_panel.h"
-#include "level_ui/common/pop_in_out.h"
 #include "level_ui/keyboard/my_keyboard_controller_main.h"
 #include "level_ui/level_end/level_end_info.h"
 
@@ -18,9 +18,9 @@ void BottomDisplayPanel::OnCreate() {
 }
 
 void BottomDisplayPanel::Show(const Message& message, std::optional<std::string_view> text) {
-    if (!text) return PopOut(*message.node, kPopSeconds);
+    if (!text) return core::PopOut(*message.node, kPopSeconds);
     message.caption.SetText(*text);
-    PopIn(*message.node, kPopSeconds);
+    core::PopIn(*message.node, kPopSeconds);
 }
 
 void BottomDisplayPanel::EnableLevelEndInfo(std::string text, bool win) {

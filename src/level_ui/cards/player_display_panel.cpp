@@ -1,6 +1,6 @@
 #include "level_ui/cards/player_display_panel.h"
 
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 constexpr float kMoveSeconds = 0.25f, kWrongGuessSeconds = 2;
 
 void Pop(Node& window, bool on) {
-    on ? PopIn(window, kMoveSeconds) : PopOut(window, kMoveSeconds);
+    on ? core::PopIn(window, kMoveSeconds) : core::PopOut(window, kMoveSeconds);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "level_ui/hud/hud.h"
 
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
 #include "level_ui/hud/life_indicator.h"
@@ -17,10 +17,6 @@ using flow::GameStates;
 
 /// With fewer lives than this, the life counter offers more.
 constexpr int kEnoughLives = 2;
-
-core::EncryptedDataContainer& Record() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
 
 void OnPressSettings() {
     AudioManager::PlaySettingsButtonSound();
@@ -134,7 +130,7 @@ bool Hud::UnlimitedLife() {
 
 bool Hud::TakeLife() {
     if (UnlimitedLife()) return false;
-    core::Currency& lives = Record().Life;
+    core::Currency& lives = core::PlayerRecord().Life;
     lives.SetAmount(lives.Amount() - 1);
     lives.EqualizeFakeToReal();
     return true;
@@ -148,17 +144,17 @@ void Hud::OnInstanceCreate() {
     tempCanvasSortingOrder = parts.canvas->order;
     EnlistIntoStateHandlers();
     BindButtons();
-    Record().Life.OnFakeCurrencyChanged.Subscribe(*this, &Hud::RefreshLifeButton);
+    core::PlayerRecord().Life.OnFakeCurrencyChanged.Subscribe(*this, &Hud::RefreshLifeButton);
     // A record that was saved in the middle of a flight shows less than it holds.
-    Record().Gem.EqualizeFakeToReal();
-    Record().Money.EqualizeFakeToReal();
+    core::PlayerRecord().Gem.EqualizeFakeToReal();
+    core::PlayerRecord().Money.EqualizeFakeToReal();
 }
 
 void Hud::OnStart() {
     for (const HudButtons type : {HudButtons::LifeButton, HudButtons::GemButton, HudButtons::MoneyButton}) {
         IndicatorOf(type).Currency().OnFakeCurrencyChanged.Subscribe(*this, [type] { HighlightIndicator(type); });
     }
-    Record().Money.OnCurrencyChanged.Subscribe(*this, OnMoneyChanged);
+    core::PlayerRecord().Money.OnCurrencyChanged.Subscribe(*this, OnMoneyChanged);
 }
 
 void Hud::OnGameStateEnter(GameStates, GameStates toState, const flow::TransitionInfoPtr&) {
@@ -181,7 +177,7 @@ void Hud::BindButtons() {
 }
 
 void Hud::RefreshLifeButton() {
-    parts.lifeButton->SetInteractable(Record().Life.Amount() < kEnoughLives);
+    parts.lifeButton->SetInteractable(core::PlayerRecord().Life.Amount() < kEnoughLives);
 }
 
 CurrencyIndicator& Hud::IndicatorOf(HudButtons type) const {

@@ -1,6 +1,6 @@
 #include "level_ui/level_end/top_level_ui.h"
 
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -24,13 +24,13 @@ void TopLevelUI::PlayConfet() const {
 }
 
 void TopLevelUI::HideOutcome() const {
-    PopOut(Level().levelEndWinState ? *top.youWonImage : *top.youLostImage, kPopSeconds);
+    core::PopOut(Level().levelEndWinState ? *top.youWonImage : *top.youLostImage, kPopSeconds);
 }
 
 void TopLevelUI::ShowOutcome(bool won) const {
     if (won) PlayConfet();
     (won ? top.youLostImage : top.youWonImage)->SetActive(false);
-    PopIn(won ? *top.youWonImage : *top.youLostImage, kPopSeconds);
+    core::PopIn(won ? *top.youWonImage : *top.youLostImage, kPopSeconds);
 }
 
 }  // namespace quorvex::level_ui

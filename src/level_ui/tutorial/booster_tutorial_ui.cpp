@@ -1,7 +1,7 @@
 #include "level_ui/tutorial/booster_tutorial_ui.h"
 
 #include "core/localization/localize_me.h"
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 #include "level_ui/turn/booster_bar.h"
 
 namespace quorvex::level_ui {
@@ -72,7 +72,7 @@ void BoosterTutorialUI::Explain(const Sprite* icon, core::LocalizationContents t
     parts.boosterIcon->sprite = icon;
     core::LocalizeMe::Show(*parts.boosterTitle, title);
     core::LocalizeMe::Show(*parts.boosterDescription, description);
-    PopIn(*parts.card, kPopSeconds);
+    core::PopIn(*parts.card, kPopSeconds);
 }
 
 }  // namespace quorvex::level_ui

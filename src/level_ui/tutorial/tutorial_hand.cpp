@@ -1,7 +1,7 @@
 #include "level_ui/tutorial/tutorial_hand.h"
 
 #include "core/localization/localize_me.h"
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 
 namespace quorvex::level_ui {
 namespace {
@@ -16,7 +16,7 @@ void TutorialHand::PointWithHand(Button& button, const Pointing& pointing, std::
     if (pointing.fade) FadeTo(kDimmed);
     if (pointing.text) {
         core::LocalizeMe::Show(*parts.tutorialText, *pointing.text);
-        PopIn(*parts.instruction, kPopSeconds);
+        core::PopIn(*parts.instruction, kPopSeconds);
     }
     target = pointing.point ? *pointing.point : button.GetNode();
     parts.ring->SetActive(button.GetNode().LocalRect().Size().x < parts.ring->size.x);
@@ -33,7 +33,7 @@ void TutorialHand::PointWithHand(Button& button, const Pointing& pointing, std::
 void TutorialHand::InitSkipButton(std::function<Vec2()> position, std::function<void()> action) {
     skipButtonPosition = std::move(position);
     parts.skipButton->onClick.Subscribe(*this, std::move(action));
-    tween::Call(*parts.skipButton, kSkipButtonDelay, [this] { PopIn(parts.skipButton->GetNode(), kPopSeconds); });
+    tween::Call(*parts.skipButton, kSkipButtonDelay, [this] { core::PopIn(parts.skipButton->GetNode(), kPopSeconds); });
 }
 
 void TutorialHand::FinishTutorial() {
@@ -69,7 +69,7 @@ void TutorialHand::EndStep(bool closeHand) {
     target = nullptr;
     parts.instruction->SetActive(false);
     FadeTo(0);
-    if (closeHand) PopOut(*parts.hand, kPopSeconds);
+    if (closeHand) core::PopOut(*parts.hand, kPopSeconds);
 }
 
 Tween TutorialHand::FadeTo(float alpha) const {

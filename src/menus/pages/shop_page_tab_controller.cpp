@@ -1,6 +1,7 @@
 #include "menus/pages/shop_page_tab_controller.h"
 
 #include "menus/pages/tab_group.h"
+#include "services/purchases/shop_ui_controller.h"
 
 namespace quorvex::menus {
 

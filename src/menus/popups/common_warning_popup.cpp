@@ -1,5 +1,7 @@
 #include "menus/popups/common_warning_popup.h"
 
+#include "core/ui/pop_in_out.h"
+
 namespace quorvex::menus {
 namespace {
 
@@ -39,10 +41,7 @@ Task<> CommonWarningPopup::Blink() {
 void CommonWarningPopup::OpenMessage(const std::string& text) {
     messageRoutine.Stop();
     parts.message->SetText(text);
-    KillTweens(*parts.messagePanel);
-    parts.messagePanel->scale = Vec2{0};
-    parts.messagePanel->SetActive(true);
-    tween::Scale(*parts.messagePanel, 1, kOpenSeconds).SetEase(Ease::OutBack);
+    core::PopIn(*parts.messagePanel, kOpenSeconds);
 }
 
 Task<> CommonWarningPopup::CloseMessageAfter(float seconds) {

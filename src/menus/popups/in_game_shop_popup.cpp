@@ -1,6 +1,7 @@
 #include "menus/popups/in_game_shop_popup.h"
 
 #include "menus/popups/pop_up_group.h"
+#include "services/purchases/shop_ui_controller.h"
 
 namespace quorvex::menus {
 

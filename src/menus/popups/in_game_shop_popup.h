@@ -1,7 +1,10 @@
 #pragma once
 
 #include "menus/popups/pop_up.h"
-#include "services/purchases/shop_ui_controller.h"
+
+namespace quorvex::services {
+class ShopUIController;
+}
 
 namespace quorvex::menus {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/extensions/saturating_add.h"
 #include "core/localization/localization_manager.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "level_ui/hud/currency_animator.h"
 #include "level_ui/hud/hud.h"
 
@@ -31,9 +30,7 @@ void GiveGems(int amount, bool animate) {
         level_ui::CurrencyAnimator::AnimateGem(amount, amount / kFlyingGems, App().screen.Stage().Center());
         return;
     }
-    core::Currency& gems = core::PlayerData::EncryptedDataContainerInstance().Gem;
-    gems.SetAmount(core::SaturatingAdd(gems.Amount(), amount));
-    gems.EqualizeFakeToReal();
+    core::AddAtOnce(core::PlayerRecord().Gem, amount);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/config/constants.h"
 #include "core/config/json_tunables.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "flow/feedback/audio_manager.h"
 
 namespace quorvex::menus {
@@ -28,10 +28,6 @@ struct Fallbacks {
     core::StreakFallbacks decreaseStreakLevelPairs = LoadFallbacks();
 };
 
-core::EncryptedDataContainer& Record() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
-
 }  // namespace
 
 /// Made with the controller's own listeners, so that these come before any bar's.
@@ -51,7 +47,7 @@ const StreakPointsSO& StreakSystemController::StreakPointsSO() {
 }
 
 int StreakSystemController::CurrentStreakPointIdx() {
-    return StreakPointsSO().Clamp(Record().CurrentStreakPointIdx());
+    return StreakPointsSO().Clamp(core::PlayerRecord().CurrentStreakPointIdx());
 }
 
 const StreakPoint* StreakSystemController::GetStreakPointByIndex(int number) {
@@ -95,7 +91,7 @@ void StreakSystemController::DBG_Json() {
 }
 
 void StreakSystemController::OnInstanceCreate() {
-    Record().OnCurrentStreakPointChangedEvent.Subscribe(*this, [] {
+    core::PlayerRecord().OnCurrentStreakPointChangedEvent.Subscribe(*this, [] {
         const int reached = CurrentStreakPointIdx();
         if (reached > MaximumStreakPointFirstTimeRewardGivenBefore()) {
             SetMaximumStreakPointFirstTimeRewardGivenBefore(reached);
@@ -118,7 +114,7 @@ void StreakSystemController::OnIncreaseStreakPoint(bool animate, const AnimFinis
 }
 
 void StreakSystemController::OnDecreaseStreakPoint() {
-    Record().SetCurrentStreakPointIdx(GetFallbackLevel());
+    core::PlayerRecord().SetCurrentStreakPointIdx(GetFallbackLevel());
 }
 
 Task<> StreakSystemController::OnOffStreakBar() {

@@ -1,6 +1,6 @@
 #include "platform/backend/backend_replies.h"
 
-#include <charconv>
+#include "engine/base/number_text.h"
 
 namespace quorvex::platform::replies {
 namespace {
@@ -12,12 +12,8 @@ constexpr size_t kMaxRows = 1000;
 /// The wire carries 64-bit numbers as texts.
 std::int64_t Decimal(const WireObject& object, std::string_view name) {
     const std::string text = object.OptionalText(name).value_or("0");
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw WireError(fmt::format("\"{}\" is not a whole number", name));
-    }
-    return number;
+    if (const auto number = engine::ToNumber<std::int64_t>(text)) return *number;
+    throw WireError(fmt::format("\"{}\" is not a whole number", name));
 }
 
 std::string ServerMessage(const std::string& body) {

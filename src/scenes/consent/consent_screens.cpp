@@ -55,8 +55,8 @@ void BuildConsentManager(Node& parent) {
 }
 
 kit::ButtonPiece BuildPrivacySettingsButton(Node& parent) {
-    const auto button = kit::TextButton(parent, "privacySettingsButton", LocalizationContents::PRIVACY_SETTNGS)
-                            .Sized({kit::kContentWidth, kit::kTouchArea.y});
+    auto button = kit::TextButton(parent, "privacySettingsButton", LocalizationContents::PRIVACY_SETTNGS)
+                      .Sized({kit::kContentWidth, kit::kTouchArea.y});
     button.GetNode().Add<PrivacySettingsButton>({.button = button, .autoLocalization = false});
     return button;
 }

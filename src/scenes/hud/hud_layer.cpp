@@ -149,7 +149,7 @@ GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
 }
 
 GemCounterParts BuildPopupGemCounter(Node& layer) {
-    const auto counter = BuildGemCounter(TopStrip(layer), "gemIndicatorButton");
+    auto counter = BuildGemCounter(TopStrip(layer), "gemIndicatorButton");
     counter.indicator.At(anchor::kTopLeft, kFirstPill);
     return counter;
 }

@@ -41,7 +41,7 @@ ButtonPiece SkinnedButton(Node& parent, std::string name, const std::string& spr
         setup.colors.disabled = kDisabledTint;
         setup.excludeOnColorAnimation = {face};
     }
-    const auto button = AddButton(node, std::move(setup));
+    auto button = AddButton(node, std::move(setup));
     node.Add<ButtonSkin>({.button = button,
                           .content = Group(face, "content"),
                           .normal = &normal,

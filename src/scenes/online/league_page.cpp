@@ -1,5 +1,7 @@
 #include "scenes/online/league_page.h"
 
+#include "menus/avatar/common_avatar.h"
+#include "menus/pages/tab_page.h"
 #include "online/league/screens/league_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/online/league_pieces.h"

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, kDays> kPictures{
 /// One currency to a line.
 std::string Amounts(Gift gift) {
     const std::string gems = fmt::format("<sprite=icon/gem> {}", gift.GemAmount);
-    const std::string money = fmt::format("<sprite=icon/coin> {}", gift.MoneyAmount);
+    std::string money = fmt::format("<sprite=icon/coin> {}", gift.MoneyAmount);
     if (gift.GemAmount == 0) return money;
     return gift.MoneyAmount == 0 ? gems : gems + '\n' + money;
 }

@@ -36,7 +36,7 @@ platform::SandboxWords Advertisement() {
 
 /// For the banner, which is the one stand-in that stays up while the player changes the language.
 kit::Piece<Label> FollowingText(Node& parent, std::string name, platform::SandboxWords words, const kit::Style& style) {
-    const auto label = kit::Text(parent, std::move(name), InGameLanguage(words), style);
+    auto label = kit::Text(parent, std::move(name), InGameLanguage(words), style);
     core::LocalizationManager::OnLanguageChangedEvent().Subscribe(
         label.GetNode(), [label, words = std::move(words)] { label->SetText(InGameLanguage(words)); });
     return label;

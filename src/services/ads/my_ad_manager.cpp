@@ -2,7 +2,7 @@
 
 #include "core/config/constants.h"
 #include "core/connectivity/internet_connection_checker.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "core/ui/top_banner.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
@@ -30,12 +30,8 @@ void RestartInterstitialCap() {
     Slot<InterstitialCap>().lastInterstitialShownTime = App().clock.GameTime();
 }
 
-core::EncryptedDataContainer& Player() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
-
 bool AdsAreWanted() {
-    return !Player().AdsRemoved();
+    return !core::PlayerRecord().AdsRemoved();
 }
 
 void InitAppOpenAds() {
@@ -84,7 +80,7 @@ void MyAdManager::Init() {
 }
 
 void MyAdManager::SubscribeToAdEvents() {
-    Player().OnAdsRemovedChanged.Subscribe(*this, [](bool removed) {
+    core::PlayerRecord().OnAdsRemovedChanged.Subscribe(*this, [](bool removed) {
         if (removed) AdManager::Instance().HideBanner();
     });
     AdManager& facade = AdManager::Instance();
@@ -120,7 +116,9 @@ bool MyAdManager::IsAdsInitialized() const {
 }
 
 void MyAdManager::ShowBanner() {
-    if (!IsAdsInitialized() || Player().IsPlayPass() || Player().IsVIP() || Player().AdsRemoved()) return;
+    if (!IsAdsInitialized() || core::PlayerRecord().IsPlayPass() || core::PlayerRecord().IsVIP() ||
+        core::PlayerRecord().AdsRemoved())
+        return;
     AdManager::Instance().ShowBanner();
     core::TopBanner::SetOn(true);
 }

@@ -136,6 +136,7 @@ void FirebaseEventsLogger::LogParameteredFirebaseEvent(std::string_view eventNam
     try {
         Slot<RunLanguage>();  // An event whose names are the same in every language fixes it too.
         std::vector<platform::AnalyticsParameter> texts;
+        texts.reserve(parameters.size());
         for (const auto& [name, value] : parameters) texts.push_back({name, value});
         Service<platform::Analytics>().LogEvent(eventName, texts);
     } catch (const std::exception&) {

@@ -1,6 +1,6 @@
 #include "services/purchases/shop_ui_controller.h"
 
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
 #include "level_ui/hud/hud.h"
@@ -15,10 +15,6 @@ namespace {
 using level_ui::Hud;
 
 constexpr float kPopSeconds = 0.25f, kScrollSeconds = 0.1f, kLockSeconds = 5;
-
-core::EncryptedDataContainer& Record() {
-    return core::PlayerData::EncryptedDataContainerInstance();
-}
 
 bool InLevel() {
     return flow::GameManager::IsInstanceAlive() && IsLevel(flow::GameManager::CurrentState());
@@ -72,7 +68,7 @@ void ShopUIController::OnCreate() {
     for (const auto& button : parts.offerButtons) {
         button->onClick.Subscribe(*this, [this, button] { OnOfferTapped(*button); });
     }
-    Record().OnAdsRemovedChanged.Subscribe(*this, &ShopUIController::HideRemoveAdsOffer);
+    core::PlayerRecord().OnAdsRemovedChanged.Subscribe(*this, &ShopUIController::HideRemoveAdsOffer);
 }
 
 void ShopUIController::OnEnable() {
@@ -131,11 +127,11 @@ Task<> ShopUIController::PopFramesIn() {
 }
 
 bool ShopUIController::IsOnOffer(const Node& frame) const {
-    return &frame != parts.removeAdsButtonFrame.Get() || !Record().AdsRemoved();
+    return &frame != parts.removeAdsButtonFrame.Get() || !core::PlayerRecord().AdsRemoved();
 }
 
 void ShopUIController::HideRemoveAdsOffer() {
-    if (!Record().AdsRemoved()) return;
+    if (!core::PlayerRecord().AdsRemoved()) return;
     LogInfo("Ads removed, disabling removeAdsButton");
     parts.removeAdsButtonFrame->SetActive(false);
 }

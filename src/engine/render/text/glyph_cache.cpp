@@ -15,7 +15,7 @@ constexpr int kSpareBlocks = 3;
 constexpr int kFrameBudget = 16, kFillCost = 1, kOutlineCost = 3;
 
 int Quantize(float value, float steps) {
-    return int(value * steps + 0.5f);
+    return int(value * steps + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative.
 }
 
 }  // namespace

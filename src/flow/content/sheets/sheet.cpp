@@ -1,7 +1,6 @@
 #include "flow/content/sheets/sheet.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -11,6 +10,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <utf8.h>
+
+#include "engine/base/number_text.h"
 
 namespace quorvex::flow {
 namespace {
@@ -80,12 +81,8 @@ std::string Sheet::Row::Text(std::string_view column) const {
 int Sheet::Row::Number(std::string_view column, int fallback) const {
     const std::string text = Text(column);
     if (text.empty()) return fallback;
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw SheetError(fmt::format("{}: {} \"{}\" is not a whole number", Where(), column, text));
-    }
-    return number;
+    if (const auto number = engine::ToNumber<int>(text)) return *number;
+    throw SheetError(fmt::format("{}: {} \"{}\" is not a whole number", Where(), column, text));
 }
 
 std::string Sheet::Row::Where() const {

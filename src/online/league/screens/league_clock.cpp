@@ -1,7 +1,7 @@
 #include "online/league/screens/league_clock.h"
 
 #include "core/localization/localization_manager.h"
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 #include "online/league/league_timer.h"
 
 namespace quorvex::online {
@@ -18,9 +18,9 @@ void LeagueClock::OpenCloseTimerWindow(bool on) const {
     if (on && clock.IsActive()) {
         clock.scale = Vec2{1};
     } else if (on) {
-        level_ui::PopIn(clock, kPopSeconds);
+        core::PopIn(clock, kPopSeconds);
     } else if (clock.IsActiveInHierarchy()) {
-        level_ui::PopOut(clock, kPopSeconds);
+        core::PopOut(clock, kPopSeconds);
     } else {
         clock.SetActive(false);
     }

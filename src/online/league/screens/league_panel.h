@@ -2,14 +2,17 @@
 
 #include <optional>
 
-#include "menus/avatar/common_avatar.h"
-#include "menus/pages/tab_page.h"
 #include "online/league/league_claim.h"
 #include "online/league/screens/league_claim_window.h"
 #include "online/league/screens/league_clock.h"
 #include "online/league/screens/league_promotion_demotion.h"
 #include "online/standings/standings_list.h"
 #include "online/waiting/waiting_overlay.h"
+
+namespace quorvex::menus {
+class CommonAvatar;
+class TabPage;
+}  // namespace quorvex::menus
 
 namespace quorvex::online {
 

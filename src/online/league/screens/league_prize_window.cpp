@@ -1,6 +1,6 @@
 #include "online/league/screens/league_prize_window.h"
 
-#include "level_ui/common/pop_in_out.h"
+#include "core/ui/pop_in_out.h"
 
 namespace quorvex::online {
 namespace {
@@ -42,12 +42,12 @@ void LeaguePrizeWindow::SetPrizes(const LeaguePrize::Prizes& prizes) {
 void LeaguePrizeWindow::PopUp(Vec2 position) {
     on = true;
     GetNode().SetWorldPosition(position);
-    level_ui::PopIn(GetNode(), kPopSeconds);
+    core::PopIn(GetNode(), kPopSeconds);
 }
 
 void LeaguePrizeWindow::Close() {
     on = false;
-    level_ui::PopOut(GetNode(), kPopSeconds);
+    core::PopOut(GetNode(), kPopSeconds);
 }
 
 void LeaguePrizeWindow::OnUpdate() {

@@ -1,10 +1,10 @@
 #include "platform/sandbox/backend/sandbox_backend.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "platform/backend/jwt.h"
 #include "platform/backend/wire_object.h"
 #include "platform/base64.h"
@@ -48,9 +48,8 @@ std::vector<StorageId> ObjectIds(const HttpRequest& request, const Account& call
 int RecordLimit(const HttpTarget& target) {
     const auto text = target.Parameter("limit");
     if (!text) return kMaxRecords;
-    int limit = 0;
-    const char* end = text->data() + text->size();
-    if (std::from_chars(text->data(), end, limit).ptr != end || limit < 1 || limit > kMaxRecords) {
+    const int limit = engine::ToNumber<int>(*text).value_or(0);
+    if (limit < 1 || limit > kMaxRecords) {
         throw ApiError(kBadRequest, fmt::format("The limit must be from 1 to {}.", kMaxRecords));
     }
     return limit;

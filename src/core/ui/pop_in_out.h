@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-namespace quorvex::level_ui {
+namespace quorvex::core {
 
 /// Activates the node and grows it from nothing. Each of these two ends the node's other tweens.
 inline void PopIn(Node& node, float seconds) {
@@ -19,4 +19,4 @@ inline void PopOut(Node& node, float seconds, Ease ease = Ease::InBack) {
     tween::Scale(node, 0, seconds).SetEase(ease).OnComplete(node, [&node] { node.SetActive(false); });
 }
 
-}  // namespace quorvex::level_ui
+}  // namespace quorvex::core
