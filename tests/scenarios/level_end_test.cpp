@@ -82,6 +82,18 @@ protected:
         }
         return events;
     }
+
+    void WinLevelAndBonusAndGoBack() {
+        WinWith(0);
+        Tap(kContinue);
+        Tap("BonusLevelOfferPopup/playButton");
+        WaitForState("BonusLevel");
+        Wait(3);
+        gameplay::BonusLevelController::CompleteLevel();
+        Wait(3);
+        Game().Back();
+        WaitForState("MainMenu");
+    }
 };
 
 TEST_F(LevelEnd, LevelsInARowPayAndCostWhatTheRulesSayAndAreThereAfterARestart) {
@@ -163,15 +175,7 @@ TEST_F(LevelEnd, ClosingTheGameJustBeforeThePrizeWindowKeepsThePrize) {
 
 TEST_F(LevelEnd, AQuickPlayLosesNoMoneyAndLeavesTheRatingForTheNextVisitToTheMenu) {
     Begin(32, {.streak = 4});
-    WinWith(0);
-    Tap(kContinue);
-    Tap("BonusLevelOfferPopup/playButton");
-    WaitForState("BonusLevel");
-    Wait(3);
-    gameplay::BonusLevelController::CompleteLevel();
-    Wait(3);
-    Game().Back();
-    WaitForState("MainMenu");
+    WinLevelAndBonusAndGoBack();
     Game().Tap("playButton");
     ASSERT_EQ(Now().money, 500) << "not paid yet";
     Wait(2);
@@ -200,15 +204,7 @@ TEST_F(LevelEnd, TheBonusOfferFollowsThePrizeAndTheLevelIsPaidOnceEitherWay) {
 
 TEST_F(LevelEnd, AWonBonusLevelIsPaidInTheMenuAndTheBackKeyDoesNotGiveItUp) {
     Begin(2, {.streak = 4});
-    WinWith(0);
-    Tap(kContinue);
-    Tap("BonusLevelOfferPopup/playButton");
-    WaitForState("BonusLevel");
-    Wait(3);
-    gameplay::BonusLevelController::CompleteLevel();
-    Wait(3);
-    Game().Back();
-    WaitForState("MainMenu");
+    WinLevelAndBonusAndGoBack();
     Wait(5);
     EXPECT_EQ(Now(), (Standing{.money = 500 + 2625, .gems = 110, .streak = 5}));
 }
