@@ -9,6 +9,19 @@ bool Gains(bool& entitlement, bool value) {
     return !std::exchange(entitlement, value) && value;
 }
 
+void ReadStored(const platform::OrderedJson& json, const char* name, auto& field) {
+    platform::ReadJsonMember(json, name, field);
+}
+
+/// Read as a whole, a list would turn any number into some integer.
+void ReadStored(const platform::OrderedJson& json, const char* name, std::set<int>& ids) {
+    if (const auto member = json.find(name); member != json.end() && !member->is_null()) {
+        ids.clear();
+        for (const auto& id : member->get_ref<const platform::OrderedJson::array_t&>())
+            ids.insert(platform::JsonAs<int>(id));
+    }
+}
+
 }  // namespace
 
 void EncryptedDataContainer::SetAdsRemoved(bool value) {
@@ -52,8 +65,8 @@ void to_json(platform::OrderedJson& json, const EncryptedDataContainer& record) 
 }
 
 void from_json(const platform::OrderedJson& json, EncryptedDataContainer& record) {
-    EncryptedDataContainer::ForEachStored(
-        record, [&](const char* name, auto& field) { platform::ReadJsonMember(json, name, field); });
+    EncryptedDataContainer::ForEachStored(record,
+                                          [&](const char* name, auto& field) { ReadStored(json, name, field); });
 }
 
 }  // namespace quorvex::core

@@ -1,5 +1,6 @@
 #include "engine/storage/preference_file.h"
 
+#include <fstream>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -16,6 +17,13 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) {
 /// Besides broken pages, a table that our statements do not fit counts as damage.
 bool IsDamage(const SqliteError& error) {
     return error.cause == SqliteError::Cause::Damaged || error.cause == SqliteError::Cause::Statement;
+}
+
+/// SQLite takes an unknown write version for a future format: it reads the file, but would refuse every save.
+void CheckWriteVersion(const fs::path& file) {
+    constexpr int kOffset = 18, kNewest = 2;
+    if (std::ifstream(file, std::ios::binary).seekg(kOffset).get() <= kNewest) return;
+    throw SqliteError(SqliteError::Cause::Damaged, "its header is unknown");
 }
 
 /// Reading the rows would miss damage to the index, which the next write would then run into.
@@ -60,6 +68,7 @@ PreferenceFile::Entries PreferenceFile::Load() {
 }
 
 PreferenceFile::Entries PreferenceFile::Read() const {
+    CheckWriteVersion(path);
     try {
         return ReadEntries(SqliteDatabase(path));
     } catch (const SqliteError& error) {

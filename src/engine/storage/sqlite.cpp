@@ -8,6 +8,9 @@ namespace {
 
 SqliteError::Cause CauseOf(int result) {
     switch (result) {
+        // Our files are tiny. One that asks for more memory than there is holds a length that is nonsense.
+        case SQLITE_NOMEM:
+        case SQLITE_TOOBIG:
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return SqliteError::Cause::Damaged;
         case SQLITE_ERROR:

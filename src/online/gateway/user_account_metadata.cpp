@@ -7,7 +7,6 @@
 #include "menus/daily_gift/daily_gift_schedule.h"
 #include "menus/pages/tab_group.h"
 #include "menus/streak/streak_system_controller.h"
-#include "online/gateway/remote_call.h"
 #include "online/league/my_nakama_manager.h"
 #include "online/profile/player_profile_panel.h"
 
@@ -18,41 +17,6 @@ using core::Constants;
 using core::PlayerData;
 using core::PlayerIdentityData;
 using enum core::Booster::BoosterType;
-
-// Far beyond any play, and far enough from the ends of the types for the game to go on counting.
-constexpr int kLargestCount = 1'000'000'000;
-constexpr std::int64_t kMostMoney = 1'000'000'000'000'000;
-
-/// Calls `visit` with the name and the field of each member, in the wire's order.
-void ForEachMember(auto& snapshot, auto visit) {
-    visit("dataVersion", snapshot.dataVersion);
-    visit("version", snapshot.version);
-    visit("tier_no", snapshot.tier_no);
-    visit("money", snapshot.money);
-    visit("gem", snapshot.gem);
-    visit("life", snapshot.life);
-    visit("streak_point", snapshot.streak_point);
-    visit("trophyCount", snapshot.trophyCount);
-    visit("previousTier", snapshot.previousTier);
-    visit("hintBooster", snapshot.hintBooster);
-    visit("timeBooster", snapshot.timeBooster);
-    visit("guessBooster", snapshot.guessBooster);
-    visit("totalLevelsPlayed", snapshot.totalLevelsPlayed);
-    visit("leagueUnlocked", snapshot.leagueUnlocked);
-}
-
-template <std::integral Number>
-void ReadMember(const platform::WireObject& object, std::string_view name, Number& field) {
-    if (!object.Has(name)) return;
-    const std::int64_t largest = std::same_as<Number, int> ? kLargestCount : kMostMoney;
-    const std::int64_t number = object.Int64(name);
-    if (number < -largest || number > largest) throw platform::WireError(fmt::format("\"{}\" is out of range", name));
-    field = static_cast<Number>(number);
-}
-
-void ReadMember(const platform::WireObject& object, std::string_view name, std::string& field) {
-    field = object.OptionalText(name).value_or(field);
-}
 
 int Owned(core::Booster::BoosterType type) {
     return PlayerData::OwnedBoosters().at(type).ownedCount;
@@ -121,20 +85,6 @@ void UserAccountMetadata::UpdateLocalDataFrom(const UserAccountMetadata& snapsho
     flow::LevelLoader::SetTotalMainLevelsPlayed(std::max(snapshot.totalLevelsPlayed, 0));
     SkipIntroductions(snapshot);
     core::EncryptedSaveLoadManager::SavePlayerData();
-}
-
-UserAccountMetadata UserAccountMetadata::FromJson(std::string_view json, UserAccountMetadata fallback) {
-    const auto object = platform::WireObject::Parse(json.empty() ? "{}" : json);
-    UserAccountMetadata snapshot = std::move(fallback);
-    snapshot.dataVersion = 0;
-    ForEachMember(snapshot, [&](std::string_view name, auto& field) { ReadMember(object, name, field); });
-    return snapshot;
-}
-
-std::string UserAccountMetadata::ToJson() const {
-    platform::OrderedJson json;
-    ForEachMember(*this, [&](const char* name, const auto& field) { json[name] = field; });
-    return WritePayload(json);
 }
 
 }  // namespace quorvex::online

@@ -1,8 +1,7 @@
 #include "online/league/league_records.h"
 
 #include "core/localization/letter_case.h"
-#include "core/player/player_identity_data.h"
-#include "online/gateway/nakama_manager.h"
+#include "online/gateway/remote_call.h"
 
 namespace quorvex::online {
 namespace {
@@ -23,14 +22,6 @@ std::string PlayersText(const WireObject& object, std::string_view name) {
 NakamaLeagueData::LeagueMetadata NakamaLeagueData::LeagueMetadata::Read(const WireObject& object) {
     return {PlayersText(object, "avatarURL"), PlayersText(object, "nickname"), object.Int("streak_point"),
             object.Int("trophy_count"), PlayersText(object, "userName")};
-}
-
-NakamaLeagueData NakamaLeagueData::GetThisPlayerNakamaLeagueData() {
-    using Player = core::PlayerIdentityData;
-    return {Player::PlayerTierLocalEncrypted(),
-            Player::PlayerMoney(),
-            {Player::PlayerAvatarURL(), Player::PlayerNameLocal(), Player::PlayerStreakPointRank(),
-             Player::PlayerTrophyCountLocalEncrypted(), NakamaManager::Instance()->NakamaUserName()}};
 }
 
 std::string NakamaLeagueData::ToJson() const {
