@@ -70,12 +70,6 @@ void PutIconBefore(const Piece<Label>& label, std::string_view sprite, float but
     Icon(label, "icon", sprite, size).GetNode().Add<LeadingIcon>(label, gap);
 }
 
-ButtonPiece PriceButton(Node& parent, std::string name, std::string_view currency, const Words& price, Vec2 size) {
-    auto button = BlankButton(parent, std::move(name), Green, size);
-    PutIconBefore(AddLabel(button, price, Green, kPriceSize), currency, size.y);
-    return button;
-}
-
 }  // namespace
 
 ButtonPiece BlankButton(Node& parent, std::string name, const Family& family, Vec2 size) {
@@ -98,11 +92,9 @@ ButtonPiece IconButton(Node& parent, std::string name, std::string_view icon, co
 }
 
 ButtonPiece GemButton(Node& parent, std::string name, const Words& price, Vec2 size) {
-    return PriceButton(parent, std::move(name), "icon/gem", price, size);
-}
-
-ButtonPiece CoinButton(Node& parent, std::string name, const Words& price, Vec2 size) {
-    return PriceButton(parent, std::move(name), "icon/coin", price, size);
+    auto button = BlankButton(parent, std::move(name), Green, size);
+    PutIconBefore(AddLabel(button, price, Green, kPriceSize), "icon/gem", size.y);
+    return button;
 }
 
 ButtonPiece AdButton(Node& parent, std::string name, const Words& words, Vec2 size) {

@@ -21,9 +21,8 @@ ButtonPiece Button(Node& parent, std::string name, const Words& words, const Fam
 /// An icon and a label, centred together.
 ButtonPiece IconButton(Node& parent, std::string name, std::string_view icon, const Words& words,
                        const Family& family = Green, Vec2 size = kButtonSize);
-/// Green, with a gem or a coin before a large price, which is set through LabelOf.
+/// Green, with a gem before a large price, which is set through LabelOf.
 ButtonPiece GemButton(Node& parent, std::string name, const Words& price = "", Vec2 size = kButtonSize);
-ButtonPiece CoinButton(Node& parent, std::string name, const Words& price = "", Vec2 size = kButtonSize);
 /// Blue, with the clapperboard.
 ButtonPiece AdButton(Node& parent, std::string name, const Words& words = LocalizationContents::WATCH,
                      Vec2 size = kButtonSize);
