@@ -39,6 +39,7 @@ TournamentResultList TournamentResultList::Read(const WireObject& object) {
 
 std::vector<CustomTournamentRecord> TournamentResultList::CastToCustomTournamentRecords() const {
     std::vector<CustomTournamentRecord> rows;
+    rows.reserve(result.size());
     for (const auto& [rank, score, face] : result) {
         rows.push_back({.Score = score, .Rank = rank, .DisplayName = face.nickname, .AvatarIndex = face.avatarID});
     }
