@@ -2,6 +2,7 @@
 
 #include "core/config/constants.h"
 #include "core/connectivity/internet_connection_checker.h"
+#include "flow/levels/level_loader.h"
 #include "services/ads/my_ad_manager.h"
 
 namespace quorvex::flow {
@@ -12,6 +13,12 @@ constexpr auto kShortestShowing = 1500ms;
 bool AdsAreSettled() {
     const auto* ads = services::MyAdManager::Find();
     return !ads || ads->IsStartUpSettled();
+}
+
+/// Reading the catalogue takes longer than a frame: too long for the first one, and for the touch on Play.
+Task<> ReadLevelsAhead() {
+    co_await NextFrame();
+    LevelLoader::LevelOrder().MainLevelOrder();
 }
 
 Task<> HandOverToMenu() {
@@ -30,6 +37,7 @@ void SplashScreen::OnCreate() {
 }
 
 void SplashScreen::OnStart() {
+    StartTask(ReadLevelsAhead());
     StartTask(HandOverToMenu());
 }
 

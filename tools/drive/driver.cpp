@@ -39,7 +39,7 @@ void Driver::RunFrames(std::int64_t count) {
     for (; count > 0 && game; --count) {
         Application& host = Host();
         host.externalWork.WaitUntilIdle();
-        host.RunFrame(kFrameSeconds);
+        runFrame(host);
         if (host.IsQuitRequested()) game.reset();
     }
 }

@@ -39,6 +39,9 @@ public:
     /// Whether the game has quit, maybe by itself.
     bool HasQuit() const { return !game; }
 
+    /// Hands the running of each frame from now on to someone who wants to time it or show it.
+    void SetFrameRunner(std::function<void(Application&)> runner) { runFrame = std::move(runner); }
+
     void Wait(double seconds);
     /// Runs frames until the condition holds, and says whether it did in time.
     bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds);
@@ -71,6 +74,7 @@ private:
     std::vector<LogLine> log;
     std::unique_ptr<app::Game> game;
     std::unique_ptr<Window> window;
+    std::function<void(Application&)> runFrame = [](Application& host) { host.RunFrame(kFrameSeconds); };
 };
 
 }  // namespace quorvex::drive

@@ -26,6 +26,7 @@ void PlayButton::SetPlayButtonListener(std::function<void()> action) {
     const bool on = action != nullptr;
     if (on) listener = std::move(action);
     for (const Look& look : {parts.normal, parts.hard}) look.button->SetInteractable(on);
+    if (on && IsActiveAndEnabled() && !shining.IsActive()) Shine(0);
 }
 
 void PlayButton::OnCreate() {
@@ -41,11 +42,11 @@ void PlayButton::OnCreate() {
 
 void PlayButton::OnEnable() {
     KillTweens(GetNode());
-    KillTweens(*this);
     GetNode().scale = Vec2{1};
     PlaceShine(kInitialScrollPos);
     RefreshMoneyFlag();
-    StartRoutine(Shine());
+    shining.Kill();
+    Shine(kShineInterval);
 }
 
 void PlayButton::RefreshMoneyFlag() {
@@ -62,16 +63,21 @@ void PlayButton::PlaceShine(float scrollPos) {
     }
 }
 
-Task<> PlayButton::Shine() {
-    while (true) {
-        co_await WaitForSeconds(kShineInterval);
-        co_await WaitUntil([this] { return CurrentLook().button->Interactable(); });
-        co_await tween::Scale(GetNode(), kSwell, kSwellSeconds).SetEase(Ease::OutQuart);
-        co_await tween::Value(*this, kInitialScrollPos, kLastScrollPos, kShineSeconds, [this](float scrollPos) {
-            PlaceShine(scrollPos);
-        }).SetEase(Ease::Linear);
-        co_await tween::Scale(GetNode(), 1, kSwellSeconds).SetEase(Ease::InQuart);
-    }
+// One endless sequence, so that a menu that is left alone allocates nothing.
+void PlayButton::Shine(float afterSeconds) {
+    const auto placeShine = [this](float scrollPos) { PlaceShine(scrollPos); };
+    shining =
+        Sequence(*this)
+            .AppendCallback([this] {
+                if (!CurrentLook().button->Interactable()) shining.Kill();
+            })
+            .Append(tween::Scale(GetNode(), kSwell, kSwellSeconds).SetEase(Ease::OutQuart))
+            .Append(
+                tween::Value(*this, kInitialScrollPos, kLastScrollPos, kShineSeconds, placeShine).SetEase(Ease::Linear))
+            .Append(tween::Scale(GetNode(), 1, kSwellSeconds).SetEase(Ease::InQuart))
+            .AppendInterval(kShineInterval)
+            .SetLoops(Tween::kForever)
+            .SetDelay(afterSeconds);
 }
 
 }  // namespace quorvex::menus

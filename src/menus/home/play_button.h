@@ -34,16 +34,19 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { shining.Kill(); }
 
     const Look& CurrentLook() const {
         return currentPlayButtonType == PlayButtonType::Hard ? parts.hard : parts.normal;
     }
     void RefreshMoneyFlag();
     void PlaceShine(float scrollPos);
-    Task<> Shine();
+    /// Goes on until it finds that Play cannot be pressed.
+    void Shine(float afterSeconds);
 
     Setup parts;
     std::function<void()> listener;
+    Tween shining;
     PlayButtonType currentPlayButtonType = PlayButtonType::Normal;
 };
 

@@ -38,9 +38,9 @@ std::span<const TourLeg> TourLegs() {
     return kLegs;
 }
 
-void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit) {
+void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet) {
     options.host.dataDir /= leg.name;
-    Tourist tourist(std::move(options), std::move(visit));
+    Tourist tourist(std::move(options), std::move(visit), std::move(greet));
     leg.walk(tourist);
 }
 

@@ -10,8 +10,8 @@ constexpr double kGlanceSeconds = 0.1, kPatienceSeconds = 120;
 
 }  // namespace
 
-Tourist::Tourist(app::GameOptions gameOptions, Visitor visitor)
-    : options(std::move(gameOptions)), visit(std::move(visitor)) {
+Tourist::Tourist(app::GameOptions gameOptions, Visitor visitor, Greeter greeter)
+    : options(std::move(gameOptions)), visit(std::move(visitor)), greet(std::move(greeter)) {
     options.host.now = options.host.now.value_or(Driver::kDefaultNow);
     std::filesystem::create_directories(options.host.dataDir);
     SetSandbox(R"({"notifications": {"permission": "allow"}})");
@@ -30,6 +30,7 @@ void Tourist::Prepare(const std::function<void()>& write) {
 void Tourist::Start(std::string scene) {
     options.scene = std::move(scene);
     driver.emplace(options);
+    if (greet) greet(*driver);
 }
 
 void Tourist::Stop(std::string_view name, double settleSeconds) {

@@ -10,7 +10,10 @@ public:
     /// Some stops are passing moments, so a visitor that runs frames gives them no length.
     using Visitor = std::function<void(std::string_view stop, Driver&)>;
 
-    Tourist(app::GameOptions gameOptions, Visitor visitor);
+    /// Is shown each game as soon as it has been started.
+    using Greeter = std::function<void(Driver&)>;
+
+    Tourist(app::GameOptions gameOptions, Visitor visitor, Greeter greeter = {});
 
     /// Tells the stand-ins how to behave from the next start on.
     void SetSandbox(std::string_view json) const;
@@ -35,6 +38,7 @@ public:
 private:
     app::GameOptions options;
     Visitor visit;
+    Greeter greet;
     std::optional<Driver> driver;
 };
 
