@@ -54,7 +54,8 @@ void Application::RunFrame(double realSeconds) {
     lifecycle.StartNewComponents();
     lifecycle.LateUpdate();
     lifecycle.DestroyDoomed();
-    preferences.Commit();
+    // A run's first commit waits for the disk, so the first frame leaves its writes to the second.
+    if (clock.Frame() > 1) preferences.Commit();
     mixer.Update(static_cast<float>(realSeconds));
 }
 
