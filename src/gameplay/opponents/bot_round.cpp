@@ -1,5 +1,7 @@
 #include "gameplay/opponents/bot_round.h"
 
+#include <optional>
+
 #include "core/ui/debug_log_panel.h"
 #include "flow/game_manager.h"
 #include "gameplay/board/my_board_controller_main.h"
@@ -29,32 +31,37 @@ Task<> NameLetter(BotRound round, Result result) {
     co_await round.parts.boardController->ShowResultOfSelectedLetters(result, {.particles = false, .haptics = false});
 }
 
+// The slot, the letter and what it finds are settled before the wheel turns, which is only for show.
 Task<> Spin(BotRound round) {
     const SlotWheelUnit slot = round.bus.GetRandomSlotWheelUnit();
+    std::optional<ConsonantCheckResult> result;
+    if (slot.IsMoney()) {
+        const Letter letter = round.bot.BotMoves.ChooseConsonantLetter(round.level, App().dice);
+        result = round.parts.boardController->CheckConsonantInQuote(letter, slot.m_money);
+    }
     round.parts.botDisplayPanel->EnableBotSpinWheel();
     round.bus.Spin(slot, kCardSeconds, true, false);
     co_await CardIsRead();
 
     round.parts.botDisplayPanel->ShowBotSlotWheelResult(slot);
-    if (!slot.IsMoney()) LightBoard(round, false);
+    if (!result) LightBoard(round, false);
     co_await CardIsRead();
 
     // Only the player loses money by going bankrupt.
-    if (!slot.IsMoney()) co_return round.hub.NextPlayerEvent.Raise();
-    const Letter letter = round.bot.BotMoves.ChooseConsonantLetter(round.level, App().dice);
-    co_await NameLetter(round, round.parts.boardController->CheckConsonantInQuote(letter, slot.m_money));
+    if (!result) co_return round.hub.NextPlayerEvent.Raise();
+    co_await NameLetter(round, *std::move(result));
 }
 
 Task<> BuyVowel(BotRound round) {
     const int cost = round.bot.BUY_VOWEL_COST();
+    const Letter letter = round.bot.BotMoves.BuyVowel(round.level, App().dice);
+    const VowelCheckResult result = round.parts.boardController->CheckVowelInQuote(letter, cost, 0);
     round.bot.AddMoney(-cost);
     round.bot.IncreaseVowelBoughtCount(1);
     round.bus.UpdateScoreText(true, round.bot);
     round.parts.botDisplayPanel->EnableBotBuyingVowel();
     co_await CardIsRead();
-
-    const Letter letter = round.bot.BotMoves.BuyVowel(round.level, App().dice);
-    co_await NameLetter(round, round.parts.boardController->CheckVowelInQuote(letter, cost, 0));
+    co_await NameLetter(round, result);
 }
 
 Task<> Pass(BotRound round) {
