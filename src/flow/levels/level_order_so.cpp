@@ -60,12 +60,6 @@ const Level& Draw(const Pool& pool, const std::vector<Level>& levels) {
 
 }  // namespace
 
-void LevelOrderSO::SetLevels(LanguageLevels replacement) {
-    const auto language = replacement.tutorial.Language();
-    levels[language] = std::move(replacement);
-    unplayedMainLevels = unplayedBonusLevels = std::nullopt;
-}
-
 int LevelOrderSO::NextDifficultyTierIdx() {
     return std::max(0, App().preferences.GetInt(kTierIndexKey)) % static_cast<int>(levelDifficultyOrder.size());
 }

@@ -19,9 +19,6 @@ public:
     /// Wins move through these tiers, round and round; a loss starts them over.
     static constexpr std::array levelDifficultyOrder{1, 2, 1, 3};
 
-    /// Uses these levels in place of the imported ones. It must come before any level of their language is handed out.
-    void SetLevels(LanguageLevels replacement);
-
     const MainLevelAttributes& TutorialLevel() { return Levels().tutorial; }
     std::vector<const MainLevelAttributes*> First20LevelList() { return Levels().Scripted(); }
     const std::vector<MainLevelAttributes>& MainLevelOrder() { return Levels().main; }
