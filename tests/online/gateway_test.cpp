@@ -3,6 +3,7 @@
 #include "core/config/constants.h"
 #include "core/player/player_data.h"
 #include "online/gateway/nakama_manager.h"
+#include "online/league/league_claim.h"
 #include "online/league/league_timer.h"
 #include "online/league/my_nakama_manager.h"
 #include "platform/protected_storage.h"
@@ -25,6 +26,19 @@ HttpResponse Reply(const json& body) {
     return {.status = 200, .body = body.dump()};
 }
 
+/// Hands each request to a function that answers it now or later.
+class ScriptedTransport final : public platform::HttpTransport {
+public:
+    using Script = std::function<void(HttpRequest, Promise<HttpResponse>)>;
+
+    explicit ScriptedTransport(Script answer) : HttpTransport([] { return true; }), script(std::move(answer)) {}
+
+private:
+    void Start(HttpRequest request, Promise<HttpResponse> reply) override { script(std::move(request), reply); }
+
+    Script script;
+};
+
 /// The gateway and the coordinator before a stand-in backend, some of whose replies a test may replace.
 class Gateway : public test::AppTest {
 protected:
@@ -39,8 +53,13 @@ protected:
     void Launch() {
         Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", true));
         Provide<platform::Geolocation>(std::make_shared<platform::SandboxGeolocation>());
-        const auto transport = std::make_shared<platform::InProcessTransport>(
-            [] { return true; }, [this](const HttpRequest& request) { return Answer(request); });
+        const auto transport = std::make_shared<ScriptedTransport>([this](HttpRequest request, auto reply) {
+            if (holdAccountReads && request.method == "GET" && request.url.ends_with("/v2/account")) {
+                heldAccountReads.emplace_back(std::move(request), reply);
+            } else {
+                reply.Resolve(Answer(request));
+            }
+        });
         NewNode().Add<NakamaManager>(ServerAccess{{.host = ""}, transport});
         NewNode().Add<MyNakamaManager>({NewNode().Add<LeagueTimer>()});
         MyNakamaManager::CurrentSeasonStatusRefreshedEvent().Subscribe(
@@ -59,8 +78,24 @@ protected:
         Launch();
     }
 
+    void ReleaseAccountReads() {
+        holdAccountReads = false;
+        for (const auto& [request, reply] : std::exchange(heldAccountReads, {})) reply.Resolve(Answer(request));
+    }
+
+    /// The tiers that the league was asked to place the player in.
+    std::vector<int> JoinedTiers() const {
+        std::vector<int> tiers;
+        for (const HttpRequest& request : requests) {
+            if (request.url.ends_with("run_league_join_logic_rpc")) {
+                tiers.push_back(json::parse(json::parse(request.body).get<std::string>()).at("tier_no"));
+            }
+        }
+        return tiers;
+    }
+
     HttpResponse Answer(const HttpRequest& request) {
-        requests.push_back(request.url);
+        requests.push_back(request);
         for (const auto& [route, reply] : replaced) {
             if (request.url.find(route) != std::string::npos) return reply;
         }
@@ -74,7 +109,8 @@ protected:
     }
 
     std::ptrdiff_t Requests(std::string_view route) const {
-        return std::ranges::count_if(requests, [&](const std::string& url) { return url.find(route) != url.npos; });
+        return std::ranges::count_if(requests,
+                                     [&](const HttpRequest& sent) { return sent.url.find(route) != sent.url.npos; });
     }
 
     template <typename T>
@@ -83,6 +119,8 @@ protected:
         return task.Result();
     }
 
+    Task<> Claim(LeagueClaim claim) { claimed = co_await LeagueClaim::Take(claim); }
+
     bool Refresh(bool force) { return Await(MyNakamaManager::InitAndGetLeaderboardList("Test", force)); }
 
     std::string deviceId = "secret-device-1234";
@@ -90,7 +128,9 @@ protected:
     std::list<test::TempDir> serverFolders;
     platform::HttpHandler server;
     std::map<std::string, HttpResponse> replaced;
-    std::vector<std::string> requests;
+    std::vector<HttpRequest> requests;
+    bool holdAccountReads = false, claimed = false;
+    std::vector<std::pair<HttpRequest, Promise<HttpResponse>>> heldAccountReads;
     std::optional<SeasonStatus> status;
 };
 
@@ -219,6 +259,25 @@ TEST_F(Gateway, AFinishedSeasonMustBeClaimedBeforeTheNext) {
     EXPECT_FALSE(MyNakamaManager::PreviousLeagueSO().OwnRow());
     EXPECT_EQ(Await(gateway.UpdateLocalTierData()).tier_no, 2);
     EXPECT_TRUE(Await(gateway.SubmitLeagueScore({})));
+}
+
+TEST_F(Gateway, ThePrizeOfAPromotionDoesNotJoinTheNextSeasonInTheOldTier) {
+    PlayerIdentityData::SetPlayerTierLocalEncrypted(7);
+    PlayerIdentityData::SetPlayerPreviousTierLocal(7);
+    LaunchInLeague();
+    App().clock.Skip(7 * 24 * 3600);
+    RunFor(1);
+    ASSERT_TRUE(MyNakamaManager::PreviousLeagueSO().OwnRow());
+
+    requests.clear();
+    holdAccountReads = true;
+    StartTask(App().lifetime, Claim({.tier = 7, .rank = 1}));
+    RunFor(2);
+    ReleaseAccountReads();
+    RunFor(2);
+    EXPECT_TRUE(claimed);
+    EXPECT_EQ(PlayerIdentityData::PlayerTierLocalEncrypted(), 8);
+    EXPECT_THAT(JoinedTiers(), testing::ElementsAre(8));
 }
 
 TEST_F(Gateway, WaitsOutASeasonThatIsClosed) {

@@ -74,14 +74,13 @@ LeaguePrize::Prizes LeagueClaim::Prize() const {
 
 Task<bool> LeagueClaim::Take(LeagueClaim claim) {
     if (!co_await MyNakamaManager::DeletePlayedLeagueResult()) co_return false;
+    // Without a connection the pull waits for one. It goes on, but neither the player nor the league is kept waiting
+    // for it for long. The league is held back first, because the prize's money brings a refresh.
+    MyNakamaManager::WaitForTier(StartTask(*NakamaManager::Instance(), PullTier(claim.Outcome())), kLongestPullSeconds);
     // The server has forgotten the prize now, so it is saved before anything else can fail or the player can quit.
     ApplyPrizes(claim.Prize());
     StartSeasonInCurrentTier();
-
-    // Without a connection the pull waits for one. It goes on, but the player is not kept waiting for it.
-    const TaskHandle pull = StartTask(*NakamaManager::Instance(), PullTier(claim.Outcome()));
-    const double deadline = App().clock.RealTime() + kLongestPullSeconds;
-    co_await WaitWhile([&] { return pull.IsRunning() && App().clock.RealTime() < deadline; });
+    co_await WaitWhile(MyNakamaManager::IsWaitingForTier);
     co_return true;
 }
 

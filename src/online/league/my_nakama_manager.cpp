@@ -28,6 +28,8 @@ struct State {
     /// Group ids. A read that overlaps the claim may still bring the claimed result, which must not be offered again.
     std::optional<std::string> announcedSeason, claimedSeason;
     PlayerPoolSO currentLeague, previousLeague;
+    TaskHandle tierPull;
+    double tierPullDeadline = 0;
     Event<std::optional<SeasonStatus>> statusRefreshed;
     Event<std::optional<PreviousLeagueResult>> previousLeagueFound;
     Event<const PlayerPoolSO&, SeasonStatus> currentListRefreshed;
@@ -51,7 +53,7 @@ Task<bool> BecomesTrueInTime(bool (*condition)()) {
 /// The connection check, made once the player's own account is the one signed in.
 Task<bool> ConnectedAsPlayer() {
     if (!NakamaManager::IsInstanceAlive()) co_return false;
-    co_await WaitWhile([] { return Gateway().IsSyncSuspended(); });
+    co_await WaitWhile([] { return Gateway().IsSyncSuspended() || MyNakamaManager::IsWaitingForTier(); });
     co_return co_await MyNakamaManager::CheckConnection();
 }
 
@@ -292,6 +294,16 @@ Task<bool> MyNakamaManager::DeletePlayedLeagueResult() {
 
 Task<bool> MyNakamaManager::DeletePlayerActiveLeagueInfo() {
     return DeleteAndForgetSeason(&NakamaManager::DeletePlayerActiveLeagueInfo);
+}
+
+void MyNakamaManager::WaitForTier(TaskHandle pull, double seconds) {
+    Slot<State>().tierPull = std::move(pull);
+    Slot<State>().tierPullDeadline = App().clock.RealTime() + seconds;
+}
+
+bool MyNakamaManager::IsWaitingForTier() {
+    const State& state = Slot<State>();
+    return state.tierPull.IsRunning() && App().clock.RealTime() < state.tierPullDeadline;
 }
 
 Task<std::optional<PlayerLeagueInfo>> MyNakamaManager::GetActiveJoinedLeagueInfo() {

@@ -53,6 +53,10 @@ public:
     static Task<bool> DeletePlayedLeagueResult();
     /// Drops the player's place in a group, so that the next refresh joins anew.
     static Task<bool> DeletePlayerActiveLeagueInfo();
+    /// Holds back what would be sent to the league until `pull` has taken over the tier that a claimed season gave, or
+    /// for `seconds` at most: a join in the meantime would place the player in the tier before.
+    static void WaitForTier(TaskHandle pull, double seconds);
+    static bool IsWaitingForTier();
     static Task<std::optional<PlayerLeagueInfo>> GetActiveJoinedLeagueInfo();
     /// Empty without a connection. Throws when the server has no rows of that season.
     static Task<Standings> ConvertPreviousLeagueResultList(PreviousLeagueResult result);
