@@ -8,13 +8,21 @@ namespace {
 using online::StandingsRow;
 
 constexpr Color kGround = Color::Hex(0x190A45);
-constexpr float kRowHeight = 126, kRowPitch = 134, kNameSize = 46;
+constexpr float kRowHeight = 126, kRowPitch = 134;
+/// Names keep nearly one size down a table, and a long one is cut.
+constexpr float kNameSize = 40, kSmallestName = 32;
 constexpr float kPillWidth = 212, kPillMargin = 22, kRewardWidth = 115;
 /// The face of a row lies above its lip.
 constexpr Edges kFace{.bottom = 10};
 
+kit::Style NameStyle(kit::Style style) {
+    style = style.Left().Untrusted();
+    style.minSize = kSmallestName;
+    return style;
+}
+
 StandingsRow::Look LookOf(std::string_view sprite, const kit::Style& nameStyle, Color pill) {
-    return {&FindSprite(sprite), nameStyle.Left().Untrusted(), pill.WithAlpha(0.85f)};
+    return {&FindSprite(sprite), NameStyle(nameStyle), pill.WithAlpha(0.85f)};
 }
 
 StandingsRow::Look MetalLook(std::string_view sprite, Color ink) {
@@ -71,7 +79,7 @@ StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
     score->style.minSize = 24;
     Node& extra = info.AddChild().Sized({extraWidth, 100}).Pivoted(anchor::kRight);
     extra.At(anchor::kRight, {-kPillMargin - kPillWidth, 0});
-    const auto name = kit::Text(info, "playerName", "", kit::Plain(kNameSize).Untrusted())
+    const auto name = kit::Text(info, "playerName", "", NameStyle(kit::Plain(kNameSize)))
                           .Stretch({268, 8, kPillMargin + kPillWidth + extraWidth + 8, 8});
 
     const auto reward = kit::TouchArea(face, "rwB", {kRewardWidth, 116}).At(anchor::kRight, {-72, 0});
