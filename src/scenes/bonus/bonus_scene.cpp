@@ -126,7 +126,7 @@ void BuildBonusLevel(Node& root) {
     ui.GetNode().Add<level_ui::bonus::BonusLevelUI>(*ui);
 
     auto& lights = backdrop.Add<gameplay::BGSceneController>(LightStage(kit::BonusStage(backdrop)));
-    gameplay::Avatar& avatar = BuildAvatar(set, kSeat.position);
+    gameplay::Avatar& avatar = BuildAvatar(set, kSeat.position, kSeat.scale);
     MyKeyboardController_Bonus& keyboard = BuildBottomArea(ui, BuildLogo(set));
     BuildOutcome(set, ui);
     BuildSelectedLetters(set);

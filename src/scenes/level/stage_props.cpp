@@ -15,7 +15,7 @@ kit::Piece<Image> Spotlight(Node& parent, Vec2 lamp, float degrees) {
 
 }  // namespace
 
-gameplay::Avatar& BuildAvatar(Node& parent, Vec2 position) {
+gameplay::Avatar& BuildAvatar(Node& parent, Vec2 position, float smallestScale) {
     Node& node = parent.AddChild().At(anchor::kCenter, position);
     node.scale = Vec2{0};
     Node& glow = node.AddChild();
@@ -26,12 +26,13 @@ gameplay::Avatar& BuildAvatar(Node& parent, Vec2 position) {
     sparks->Stop();
     const auto picture = kit::Avatar(node, "");
 
-    Node& plate = kit::Picture(node, "", "level/name_plate").At(anchor::kCenter, {0, -126}).Sized({296, 81});
+    Node& plate = kit::Picture(node, "", "level/name_plate").At(anchor::kCenter, {0, -126}).Sized({324, 81});
     auto name = kit::Text(plate, "nameText", "", kit::Quiet(38).Colored(Color::Hex(0xE4D8FF)).Untrusted());
+    name->style.minSize = std::ceil(kit::kSmallestText / smallestScale);
     return node.Add<gameplay::Avatar>({
         .avatarSpriteRenderer = picture.portrait,
         .frameSprite = picture.frame,
-        .nameText = name.Stretch({16, 4, 16, 0}),
+        .nameText = name.Stretch({12, 4, 12, 0}),
         .namePlate = plate.Add<CanvasGroup>(),
         .glow = glow.Add<CanvasGroup>(),
         .frameEffect = sparks,

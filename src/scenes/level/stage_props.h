@@ -10,8 +10,8 @@ namespace quorvex::scenes {
 
 // What stands on the stage in either kind of level.
 
-/// It has no size until it is seated.
-gameplay::Avatar& BuildAvatar(Node& parent, Vec2 position);
+/// It has no size until it is seated; `smallestScale` is that of the smallest seat, where its name must still be read.
+gameplay::Avatar& BuildAvatar(Node& parent, Vec2 position, float smallestScale);
 /// Hangs the spotlights on a stage that has curtains.
 gameplay::BGSceneController::Setup LightStage(Node& stage);
 /// The darkness of a lost level, inactive and transparent.

@@ -19,7 +19,7 @@ constexpr Vec2 kCenterSeat = FromCenter(540, 466);
 
 void BuildSeats(LevelScene& scene) {
     scene.parts.avatarSocketContoller = scene.set.AddChild("Seats").Add<gameplay::AvatarSocketContoller>({
-        .avatarPrefab = [](Node& parent) -> auto& { return BuildAvatar(parent, kCenterSeat); },
+        .avatarPrefab = [](Node& parent) -> auto& { return BuildAvatar(parent, kCenterSeat, kSideScale); },
         .sockets = {{kCenterSeat, kCenterScale},
                     {FromCenter(858, 544), kSideScale},
                     {FromCenter(222, 544), kSideScale}},

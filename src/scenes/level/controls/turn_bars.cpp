@@ -48,6 +48,8 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
     button->smallestTouchArea = kit::kTouchArea / kScaleBesidePrompt;
     kit::Icon(kit::FaceOf(button), "icon", icon, 115).At(anchor::kCenter, {0, 11});
     const auto badge = kit::Badge(card, "amount");
+    // Still readable when the card shrinks beside the keyboard's prompt.
+    badge.label->style.size = std::ceil(kit::kSmallestText / kScaleBesidePrompt);
     return card.Add<level_ui::BoosterCard>({
         .button = button,
         .amountText = badge.label,
