@@ -7,7 +7,7 @@
 namespace quorvex::scenes {
 namespace {
 
-constexpr Vec2 kPanelSize{760, 254};
+constexpr Vec2 kPanelSize{900, 254};
 constexpr float kLineLength = 560;
 
 menus::StreakPointContainer& BuildCell(Node& row, Vec2 point) {
@@ -23,7 +23,7 @@ void BuildLevelStreakBar(LevelScene& scene) {
     kit::Text(bar, "title", LocalizationContents::STREAK_BAR_TITLE, kit::Gilded(34).Left().Wrapped())
         .Pivoted(anchor::kLeft)
         .At(anchor::kTopLeft, {40, -66})
-        .Sized({264, 92});
+        .Sized({340, 92});
     Node& row = bar.AddChild().At(anchor::kCenter, {0, -29}).Sized({kLineLength, 0});
     scene.parts.inGameStreakBarController = bar.Add<menus::InGameStreakBarController>({
         .filler = BuildStreakLine(row, 0),
