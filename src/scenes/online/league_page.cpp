@@ -19,7 +19,8 @@ constexpr float kRaisedTab = 32;
 kit::Piece<Label> BuildNotice(Node& body) {
     const auto notice = kit::Text(body, "descriptionText", "", kit::Quiet(52).Wrapped().Top()).Sized({680, 220});
     kit::Picture(notice, "", "picture/message").Pivoted(anchor::kBottom).At(anchor::kTop, {0, kit::kGap});
-    return notice.At(anchor::kCenter, {0, -230}).Hidden();
+    // High enough to clear the podium on the ground below.
+    return notice.At(anchor::kCenter, {0, -120}).Hidden();
 }
 
 online::LeaguePrizeWindow& BuildPrizeBubble(Node& panel) {
