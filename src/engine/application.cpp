@@ -61,6 +61,7 @@ void Application::RunFrame(double realSeconds) {
 
 void Application::Draw(DrawList& list, FrameKind kind) {
     list.Begin(screen.PixelSize(), screen.Scale(), kind);
+    list.background = screen.sideBars;
     composition.Gather(scenes.Tree());
     composition.Draw(list);
 }

@@ -30,6 +30,8 @@ public:
     Transform ToWindow() const { return Transform::From(PixelSize() / 2.f, 0, {Scale(), -Scale()}); }
 
     Event<> resized;
+    /// The colour of the side bars.
+    Color sideBars = Color::Hex(0);
 
 private:
     glm::ivec2 pixels;

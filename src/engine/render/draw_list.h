@@ -56,6 +56,9 @@ public:
 
     explicit DrawList(Graphics& graphics) : graphics(graphics) {}
 
+    /// What the window shows where nothing is drawn.
+    Color background = Color::Hex(0);
+
     /// Starts a frame in the memory of the last. `designScale` is pixels per design unit.
     void Begin(Vec2 screenPixels, float designScale, FrameKind kind = FrameKind::Live);
     /// Confines what follows to a rectangle of pixels.

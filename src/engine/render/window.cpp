@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -140,7 +142,11 @@ bool Window::LoadInBackground(Graphics& graphics, float designScale) {
 
 void Window::Draw(Graphics& graphics, const DrawList& list) {
     SDL_Renderer* renderer = device->renderer.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    };
+    const Color back = list.background;
+    SDL_SetRenderDrawColor(renderer, channel(back.r), channel(back.g), channel(back.b), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
 
     const auto vertices = list.Vertices();

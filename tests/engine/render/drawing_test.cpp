@@ -74,6 +74,13 @@ TEST_F(DrawingTest, SpritesLandWhereTheyAreSentAtBothResolutions) {
     }
 }
 
+TEST_F(DrawingTest, WhatIsNotDrawnShowsTheBackground) {
+    Begin();
+    list.background = Color::Hex(kYellow);
+    list.AddSprite(quarters, {{0, 0}, {50, 100}}, {});
+    ExpectPixels({{{0, 99}, kRed}, {{49, 0}, kWhite}, {{50, 50}, kYellow}, {{99, 99}, kYellow}});
+}
+
 TEST_F(DrawingTest, SlicesKeepTheirBordersAndShowNoSeams) {
     const Sprite& frame = graphics.FindSprite("test/frame");
     Begin();
