@@ -51,7 +51,7 @@ online::LeaderboardPodiumController& BuildPodium(Node& header) {
 void BuildLeaderboardScreen(Node& root) {
     using online::LeaderboardManager;
     Node& layer = kit::Layer(root, "", kit::order::kPanels);
-    const auto [tab, header, body] = BuildScoreboardTab(layer, "LeaderboardTab", kHeaderHeight);
+    const auto [tab, header, body] = BuildScoreboardTab(layer, "LeaderboardTab", kHeaderHeight, false);
     kit::Text(header, "title", LocalizationContents::LEADERBOARD, kit::Outlined(kit::kTitle))
         .Sized({680, 110})
         .At(anchor::kTop, {0, -100});

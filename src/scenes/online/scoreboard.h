@@ -15,7 +15,8 @@ struct ScoreboardParts {
 };
 
 /// What a tournament and a leaderboard share: a screen with a small stage at its top, and a button that closes it.
-ScoreboardParts BuildScoreboardTab(Node& layer, std::string name, float headerHeight);
+/// `emptyPodium` as for BuildStandingsGround.
+ScoreboardParts BuildScoreboardTab(Node& layer, std::string name, float headerHeight, bool emptyPodium = true);
 
 /// Hidden, in the middle of its parent.
 Node& BuildScoreboardNotice(Node& parent, std::string name, const kit::Words& words);

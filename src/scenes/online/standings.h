@@ -6,8 +6,9 @@
 
 namespace quorvex::scenes {
 
-/// What a table lies on. It fills its parent and starts hidden; `floorHeight` of it is covered at the bottom.
-Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight = 0);
+/// What a table lies on. It fills its parent and starts hidden; `floorHeight` of it is covered at the bottom. An empty
+/// podium shows through while the table is short, unless the screen has a podium of its own.
+Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight = 0, bool emptyPodium = true);
 
 /// A small stage across the top of its parent. It reaches up behind the display's cut-out.
 Node& BuildStandingsHeader(Node& parent, float height);
