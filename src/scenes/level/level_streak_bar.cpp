@@ -8,7 +8,7 @@ namespace quorvex::scenes {
 namespace {
 
 constexpr Vec2 kPanelSize{900, 254};
-constexpr float kLineLength = 560;
+constexpr float kLineLength = 640;
 
 menus::StreakPointContainer& BuildCell(Node& row, Vec2 point) {
     auto& cell = BuildStreakCell(row);
