@@ -27,6 +27,7 @@ struct Run {
 
 pid_t Spawn(std::vector<std::string> command, int output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -61,6 +61,7 @@ flow::LanguageLevels LevelImporter::ImportMainFromContent() const {
 
 std::vector<flow::BonusLevelAttributes> LevelImporter::ImportBonusFromContent() const {
     std::vector<flow::BonusLevelAttributes> levels;
+    levels.reserve(content.BonusLevels.size());
     for (const auto& row : content.BonusLevels) {
         levels.emplace_back(language, row.Text(), row.CONSONANT_COUNT, row.VOWEL_COUNT);
     }
