@@ -21,9 +21,11 @@ public:
         StartLevel();
     }
 
+    /// Null in an ordinary level, which has no hand.
     level_ui::TutorialHand* Hand() { return Controller().GetNode().Parent()->GetInChildren<level_ui::TutorialHand>(); }
+    bool HandIsPointing() { return Hand() && Hand()->IsPointing(); }
     void WaitForHand() {
-        WaitFor("the hand", [this] { return Hand()->IsPointing(); });
+        WaitFor("the hand", [this] { return HandIsPointing(); });
         Wait(0.6);
     }
     void FollowHand(int steps) {
@@ -40,6 +42,7 @@ public:
         EXPECT_EQ(State()["level"]["ended"], "won");
         EXPECT_TRUE(flow::TutorialFinished());
         EXPECT_EQ(flow::LevelLoader::TotalMainLevelsPlayed(), 1);
+        ASSERT_TRUE(Hand()) << "the tutorial was not played";
         EXPECT_FALSE(Hand()->IsActiveAndEnabled());
         EXPECT_FALSE(Shows("Key_A"));
         WaitForTappable("likeButton");
@@ -96,10 +99,10 @@ TEST(TutorialSkip, WinsTheLevelAtEveryStepAndInThePausesBetween) {
         player.FollowHand(stepsTaken);
         if (handIsUp) player.WaitForHand();
         player.WaitForTappable("skipButton");
-        EXPECT_EQ(player.Hand()->IsPointing(), handIsUp);
+        EXPECT_EQ(player.HandIsPointing(), handIsUp);
         player.Game().Tap("skipButton");
         player.ExpectTutorialWon();
-        EXPECT_FALSE(player.Hand()->IsPointing());
+        EXPECT_FALSE(player.HandIsPointing());
     }
 }
 
