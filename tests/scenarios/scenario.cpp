@@ -36,7 +36,9 @@ void Phone::Quit() {
     CollectLog();
     if (!driver->HasQuit()) options.host.now = driver->Host().clock.UtcNow();
     driver.reset();
-    EXPECT_THAT(logLines, testing::Each(testing::Not(testing::StartsWith("Exception in"))));
+    // The engine's words for a fault, whether or not what was thrown is a standard exception.
+    const auto fault = testing::AnyOf(testing::StartsWith("Exception in"), testing::StartsWith("Unknown exception in"));
+    EXPECT_THAT(logLines, testing::Each(testing::Not(fault)));
 }
 
 void Phone::Prepare(const std::function<void()>& write) {
