@@ -42,9 +42,13 @@ TEST_F(OpponentsTest, TheChanceOfARightLetterRisesWithEachSpinAndStartsOver) {
 }
 
 TEST_F(OpponentsTest, AWrongLetterIsTheMostCommonOneNotYetNamed) {
+    // Of the commonest consonants, BCDFGHJ, the quotation holds five and H has been named.
     SeatedLevel level("BCDFG");
     level.state.CacheSelectedLetter(Letter::H);
-    EXPECT_EQ(level.state.GetRandomIncorrectUnselectedConsonant(true, dice), Letter::J);
+    const auto drawsJ = [&] { return level.state.GetRandomIncorrectUnselectedConsonant(false, dice) == Letter::J; };
+    EXPECT_EQ(Percent(drawsJ), 100);
+    level.state.CacheSelectedLetter(Letter::J);
+    EXPECT_EQ(Percent(drawsJ), 0);
 }
 
 TEST_F(OpponentsTest, FewHiddenCellsTemptThemToGuessFromTheirSecondTurn) {
