@@ -209,7 +209,7 @@ TEST_F(LevelEnd, AWonBonusLevelIsPaidInTheMenuAndTheBackKeyDoesNotGiveItUp) {
     EXPECT_EQ(Now(), (Standing{.money = 500 + 2625, .gems = 110, .streak = 5}));
 }
 
-TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeague) {
+TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeagueAndIsPaidOnce) {
     Begin(1, {.money = 24000, .streak = 2}, 2);
     WinWith(1000);
     WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
@@ -217,6 +217,11 @@ TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeague) {
     Tap("StreakSystemPrizeWindowPopup/noThanksButton");
     Wait(5);
     EXPECT_TRUE(online::MyNakamaManager::IsLeaderBoardActive());
+    EXPECT_EQ(Now().money, 25000);
+
+    // The introduction lets the rest of the level's end go on, which must not pay the level again.
+    Tap("Tab_League");
+    Wait(5);
     EXPECT_EQ(Now().money, 25000);
 }
 
