@@ -1,11 +1,64 @@
 #include "engine/main_loop.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
 
 namespace quorvex::engine {
 namespace {
+
+/// Where there is no display SDL waits for an event by looking for one every millisecond. The only events there come
+/// from other threads or signals, so this sleeps until one is pushed, and looks now and then for a signal's.
+class EventWaiter {
+public:
+    EventWaiter() : sleepsInSdl(!IsDisplayless()) {
+        if (!sleepsInSdl) SDL_AddEventWatch(&EventWaiter::Wake, this);
+    }
+    ~EventWaiter() {
+        if (!sleepsInSdl) SDL_DelEventWatch(&EventWaiter::Wake, this);
+    }
+    EventWaiter(const EventWaiter&) = delete;
+    EventWaiter& operator=(const EventWaiter&) = delete;
+
+    enum class Outcome { Event, Nothing, Failed };
+
+    Outcome Wait(SDL_Event& event) {
+        if (sleepsInSdl) return SDL_WaitEvent(&event) ? Outcome::Event : Outcome::Failed;
+        if (SDL_PollEvent(&event)) return Outcome::Event;
+        std::unique_lock lock(mutex);
+        const bool woken = arrived.wait_for(lock, kLookForSignals, [this] { return std::exchange(pushed, false); });
+        lock.unlock();
+        // A watch hears of an event just before it joins the queue.
+        return SDL_WaitEventTimeout(&event, woken ? kJoiningMilliseconds : 0) ? Outcome::Event : Outcome::Nothing;
+    }
+
+private:
+    static constexpr std::chrono::seconds kLookForSignals{5};
+    static constexpr int kJoiningMilliseconds = 100;
+
+    static bool IsDisplayless() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    }
+
+    static int Wake(void* self, SDL_Event* event) {
+        // Every look at the queue pushes this marker, which must not wake us.
+        if (event->type == SDL_POLLSENTINEL) return 0;
+        auto& waiter = *static_cast<EventWaiter*>(self);
+        const std::lock_guard lock(waiter.mutex);
+        waiter.pushed = true;
+        waiter.arrived.notify_one();
+        return 0;
+    }
+
+    const bool sleepsInSdl;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool pushed = false;
+};
 
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -51,7 +104,11 @@ void MainLoop::PollEvents() {
 }
 
 void MainLoop::SleepWhilePaused() {
-    for (SDL_Event event; app.IsPaused() && !app.IsQuitRequested() && SDL_WaitEvent(&event);) {
+    EventWaiter waiter;
+    for (SDL_Event event; app.IsPaused() && !app.IsQuitRequested();) {
+        const auto outcome = waiter.Wait(event);
+        if (outcome == EventWaiter::Outcome::Failed) return;
+        if (outcome == EventWaiter::Outcome::Nothing) continue;
         app.clock.Skip(TakeElapsedSeconds());
         Translate(event);
     }
