@@ -22,6 +22,13 @@ Draggable* DraggableOf(Node* node, Vec2 direction) {
     return NearestEnabled<Draggable>(node, [&](const Draggable& found) { return found.AcceptsDrag(direction); });
 }
 
+/// Every list above the finger hears of it, so that a list inside a pager stops as the pager does.
+void TellTouchDown(Node* node) {
+    for (; node; node = node->Parent()) {
+        if (Draggable* view = node->Get<Draggable>(); view && view->IsActiveAndEnabled()) view->OnTouchDown();
+    }
+}
+
 }  // namespace
 
 void Input::Dispatch() {
@@ -102,6 +109,7 @@ void Input::Press() {
     slid = false;
     pressPoint = pointer;
     touched = NodeAt(pointer);
+    TellTouchDown(touched.Get());
     Control* control = ControlFor(touched.Get());
     if (control && !control->Responds()) control = nullptr;
     Mark(pressed, control, &Control::pressed);

@@ -84,6 +84,8 @@ public:
 
     /// Declining passes the drag to the next one up, so a list can lie inside a pager.
     virtual bool AcceptsDrag(Vec2 direction) const { return true; }
+    /// A finger has come down on its node or below, before anyone knows whether it will drag.
+    virtual void OnTouchDown() {}
     virtual void OnDragBegin(Vec2 world) {}
     virtual void OnDrag(Vec2 world) {}
     virtual void OnDragEnd(Vec2 world) {}

@@ -33,6 +33,8 @@ public:
     float Velocity() const { return velocity; }
 
     bool AcceptsDrag(Vec2 direction) const override;
+    /// A finger stops a glide where it is, as it would stop a sheet of paper.
+    void OnTouchDown() override { velocity = 0; }
     void OnDragBegin(Vec2 world) override;
     void OnDrag(Vec2 world) override;
     void OnDragEnd(Vec2 world) override;

@@ -19,6 +19,14 @@ protected:
         PostPointer(Up, to);
     }
 
+    ScrollView& NewList() {
+        Node& view = NewNode().Sized({400, 600});
+        Node& content = view.AddChild();
+        for (char id = 'a'; id <= 'e'; ++id) NewButton(content, id);
+        content.Add<Stack>({.spacing = 10, .fit = true});
+        return view.Add<ScrollView>({.content = content});
+    }
+
     std::string clicks;
 };
 
@@ -86,11 +94,7 @@ TEST_F(UiTest, APressCountsOnlyIfNothingCameBetweenItAndItsRelease) {
 }
 
 TEST_F(UiTest, AListGlidesToItsEndAndADragIsNoTap) {
-    Node& view = NewNode().Sized({400, 600});
-    Node& content = view.AddChild();
-    for (char id = 'a'; id <= 'e'; ++id) NewButton(content, id);
-    content.Add<Stack>({.spacing = 10, .fit = true});
-    auto& scroll = view.Add<ScrollView>({.content = content});
+    auto& scroll = NewList();
     EXPECT_EQ(scroll.MaxOffset(), 440);
 
     Swipe({0, -150}, {0, 150});
@@ -101,6 +105,20 @@ TEST_F(UiTest, AListGlidesToItsEndAndADragIsNoTap) {
 
     TapAt({0, -250});
     EXPECT_EQ(clicks, "e");
+}
+
+TEST_F(UiTest, AFingerThatComesDownStopsAGlide) {
+    auto& scroll = NewList();
+    Swipe({0, -150}, {0, 150});
+    RunFrames(2);
+    ASSERT_GT(scroll.Velocity(), 0);
+
+    PostPointer(Down, {0, 0});
+    const float held = scroll.Offset();
+    RunFor(1);
+    PostPointer(Up, {0, 0});
+    RunFor(1);
+    EXPECT_EQ(scroll.Offset(), held);
 }
 
 TEST_F(UiTest, ATextFieldEditsWholeCharactersWithinItsLimit) {
