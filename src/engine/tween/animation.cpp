@@ -66,10 +66,13 @@ void Animation::ShowChildren(float time) {
 
 void Animation::Rewind() {
     shownTime = 0;
-    for (const Child& child : children) {
-        child.animation->position = child.animation->loop = 0;
-        child.animation->finished = false;
-        child.animation->Rewind();
+    // Last first, so that where two tweens drive one value the earlier one's start is what a new loop shows.
+    for (const Child& child : children | std::views::reverse) {
+        Animation& later = *child.animation;
+        if (later.driver && later.Alive()) later.driver(Evaluate(later.ease, 0));
+        later.position = later.loop = 0;
+        later.finished = false;
+        later.Rewind();
     }
 }
 

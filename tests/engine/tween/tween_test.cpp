@@ -67,6 +67,20 @@ TEST_F(TweenTest, ASequencePlaysInOrderLoopsAndOutlivesOneOfItsTargets) {
     EXPECT_EQ(app->Live().tweens, 0u);
 }
 
+TEST_F(TweenTest, EachLoopOfASequenceStartsFromWhereTheFirstBegan) {
+    Node& node = NewNode();
+    Sequence(node)
+        .Append(tween::MoveX(node, 100, 1))
+        .Append(tween::Scale(node, 3, 1).SetEase(Ease::Linear))
+        .Append(tween::MoveX(node, 200, 1))
+        .SetLoops(3);
+    RunFor(3.5f);
+    EXPECT_EQ(node.scale, Vec2{1});
+    EXPECT_NEAR(node.position.x, 75, 0.01);
+    RunFor(1);
+    EXPECT_NEAR(node.scale.x, 2, 0.01);
+}
+
 TEST_F(TweenTest, YoyosAndShakesEndWhereTheyBegan) {
     Node& node = NewNode();
     Sequence(node)
