@@ -61,6 +61,8 @@ private:
     Node* node = nullptr;
     std::vector<TaskHandle> routines;
     bool enabled = true, created = false, awake = false, started = false, doomed = false;
+    /// Doomed only because a node above it was, so moving out from under that node spares it.
+    bool doomedWithNode = false;
     bool updates = true, lateUpdates = true, inFrameLoop = false;
 };
 

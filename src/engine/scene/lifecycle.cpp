@@ -37,10 +37,23 @@ void Lifecycle::Doom(Component& component) {
 }
 
 void Lifecycle::Doom(Node& node) {
+    node.doomed = true;
     doomedNodes.emplace_back(node);
     node.Visit([this](Node& below) {
-        for (const auto& component : below.components) Doom(*component);
+        for (const auto& component : below.components) {
+            if (!component->doomed) component->doomedWithNode = true;
+            Doom(*component);
+        }
     });
+}
+
+void Lifecycle::Spare(Node& node) {
+    node.Visit([](Node& below) {
+        for (const auto& component : below.components) {
+            if (std::exchange(component->doomedWithNode, false)) component->doomed = false;
+        }
+    });
+    std::erase_if(doomedComponents, [](const Handle<Component>& component) { return component && !component->doomed; });
 }
 
 void Lifecycle::StartNewComponents() {

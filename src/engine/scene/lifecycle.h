@@ -13,6 +13,8 @@ public:
     void Sync(Component& component);
     void Doom(Component& component);
     void Doom(Node& node);
+    /// Takes back the doom of the components below a node that has moved out from under a doomed one.
+    void Spare(Node& node);
 
     void StartNewComponents();
     void Update();

@@ -95,10 +95,12 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::SetParent(Node& newParent) {
     if (newParent.IsInside(*this)) throw std::logic_error(Path() + " cannot move into itself");
     const Vec2 world = WorldPosition();
+    const bool wasDoomed = IsDoomedInHierarchy();
     auto self = Detach();
     newParent.children.push_back(std::move(self));
     parent = &newParent;
     SetWorldPosition(world);
+    if (wasDoomed && !IsDoomedInHierarchy()) App().lifecycle.Spare(*this);
     RefreshActivity();
 }
 

@@ -148,10 +148,12 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
 
+    bool IsDoomedInHierarchy() const { return doomed || (parent && parent->IsDoomedInHierarchy()); }
+
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
-    bool active = true, activeInHierarchy = false;
+    bool active = true, activeInHierarchy = false, doomed = false;
 };
 
 /// Builds a piece of interface under a parent, for a component that needs more of them as it runs.

@@ -85,6 +85,27 @@ TEST_F(LifecycleTest, AHeldSceneWaitsAndASingleOneReplacesAllButWhatIsKept) {
     EXPECT_EQ(app->scenes.ActiveScene().name, "Other");
 }
 
+TEST_F(LifecycleTest, ANodeMovedOutOfADoomedParentLivesOnWithAllButWhatWasDestroyedOnItsOwn) {
+    const Handle<Node> parent = NewNode("Parent");
+    const Handle<Node> child = parent->AddChild("Child");
+    child->Add<Recorder>(record, 'k');
+    Recorder& dropped = child->Add<Recorder>(record, 'd');
+    RunFrames();
+    Take();
+
+    dropped.Destroy();
+    parent->Destroy();
+    child->SetParent(NewNode("Home"));
+    RunFrames();
+
+    EXPECT_FALSE(parent);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->Components().size(), 1u);
+    EXPECT_EQ(Take(), "k.update d.disable d.destroy ");
+    RunFrames();
+    EXPECT_EQ(Take(), "k.update ");
+}
+
 /// Has one of everything in flight, all of which write to it.
 class Busy final : public Component {
 public:
