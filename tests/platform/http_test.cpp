@@ -67,5 +67,16 @@ TEST(BackendServerTest, TellsTheSenderOfAHugeBodyWhyNot) {
     EXPECT_EQ(response.status, http_status::kTooLarge);
 }
 
+TEST(UrlTest, EscapingLeavesOnlyTheUnreservedAndTheTargetUndoesIt) {
+    const std::string awkward = "a b/c?d&e=f%g~h.i_j-k\xC3\xA7";
+    const std::string escaped = EscapeUrl(awkward);
+    EXPECT_EQ(escaped, "a%20b%2Fc%3Fd%26e%3Df%25g~h.i_j-k%C3%A7");
+
+    const HttpTarget target("http://127.0.0.1:8080/v2/" + escaped + "?id=" + escaped + "&broken=%2x%");
+    EXPECT_THAT(target.Segments(), testing::ElementsAre("v2", awkward));
+    EXPECT_EQ(target.Parameter("id"), awkward);
+    EXPECT_EQ(target.Parameter("broken"), "%2x%");
+}
+
 }  // namespace
 }  // namespace quorvex::platform

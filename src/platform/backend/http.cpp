@@ -1,19 +1,31 @@
 #include "platform/backend/http.h"
 
 #include <algorithm>
-#include <memory>
-
-#include <curl/curl.h>
+#include <charconv>
 
 namespace quorvex::platform {
 namespace {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
-
+/// Every "%XX" becomes its byte; a "%" without two hexadecimal digits stays as it is.
 std::string UnescapeUrl(std::string_view text) {
-    int length = 0;
-    const CurlText plain(curl_easy_unescape(nullptr, text.data(), int(text.size()), &length), curl_free);
-    return plain ? std::string(plain.get(), length) : std::string();
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* digits = text.data() + i + 1;
+        unsigned char byte = 0;
+        if (text[i] == '%' && text.size() - i > 2 && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            plain += static_cast<char>(byte);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+bool IsUnreserved(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || std::string_view("-._~").find(character) != std::string_view::npos;
 }
 
 std::vector<std::string> SplitAndUnescape(std::string_view text, char separator) {
@@ -50,9 +62,18 @@ std::optional<std::string> HttpTarget::Parameter(std::string_view name) const {
 }
 
 std::string EscapeUrl(std::string_view text) {
-    if (text.empty()) return {};
-    const CurlText escaped(curl_easy_escape(nullptr, text.data(), int(text.size())), curl_free);
-    return escaped ? escaped.get() : "";
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (IsUnreserved(character)) {
+            escaped += character;
+        } else {
+            escaped += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        }
+    }
+    return escaped;
 }
 
 }  // namespace quorvex::platform
