@@ -5,11 +5,10 @@
 #include <map>
 #include <utility>
 
-#include <SDL_image.h>
-
 #include "engine/render/atlas/page_texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/png.h"
 #include "engine/render/sdl.h"
 #include "engine/render/text/glyph_cache.h"
 
@@ -46,8 +45,6 @@ struct Window::Video {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("Cannot open a window: there is no display");
         }
-        // Done here because the decoding threads would race to do it.
-        IMG_Init(IMG_INIT_PNG);
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
@@ -126,7 +123,7 @@ void Window::SavePng(Graphics& graphics, const DrawList& list, const std::filesy
     CheckSdl(picture && SDL_RenderReadPixels(device->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels,
                                              picture->pitch) == 0,
              "read the picture back");
-    CheckSdl(IMG_SavePNG(picture.get(), file.c_str()) == 0, "write " + file.string());
+    WritePng(*picture, file);
 }
 
 bool Window::LoadInBackground(Graphics& graphics, float designScale) {

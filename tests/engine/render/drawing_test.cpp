@@ -1,8 +1,8 @@
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/png.h"
 #include "engine/render/sdl.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/window.h"
@@ -28,7 +28,7 @@ protected:
     /// Rows from the bottom, as 0xRRGGBB.
     std::vector<std::uint32_t> Shoot() {
         window.SavePng(graphics, list, folder / "shot.png");
-        const SdlSurface file(IMG_Load((folder / "shot.png").c_str()));
+        const SdlSurface file = ReadPng(folder / "shot.png");
         std::vector<std::uint32_t> pixels;
         for (int y = file->h - 1; y >= 0; --y) {
             const auto* rgba = static_cast<const std::uint8_t*>(file->pixels) + std::ptrdiff_t(y) * file->pitch;

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include <SDL_image.h>
-
 #include "engine/base/assets.h"
+#include "engine/render/png.h"
 
 namespace quorvex::engine {
 namespace {
-
-SdlSurface Decode(const std::filesystem::path& file) {
-    SdlSurface pixels(IMG_Load(file.c_str()));
-    CheckSdl(pixels && pixels->format->format == SDL_PIXELFORMAT_RGBA32, "read the asset " + file.string());
-    return pixels;
-}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -25,7 +18,7 @@ SDL_BlendMode PremultipliedBlend() {
 
 PageTexture::PageTexture(SDL_Renderer& renderer, const AtlasPage& page) {
     for (const auto& band : page.bands) {
-        arriving.push_back({band.top, std::async(std::launch::async, Decode, AssetPath(band.file))});
+        arriving.push_back({band.top, std::async(std::launch::async, ReadPng, AssetPath(band.file))});
     }
     texture.reset(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.size.x, page.size.y));
