@@ -75,7 +75,11 @@ Key KeyOf(SDL_Keycode code) {
 }  // namespace
 
 MainLoop::MainLoop(Application& application, Window& shownIn)
-    : app(application), window(shownIn), drawList(application.graphics) {}
+    : app(application), window(shownIn), drawList(application.graphics) {
+    // The first page of sprites is decoded while the first frame is made, rather than after it.
+    app.screen.Resize(window.PixelSize());
+    window.LoadInBackground(app.graphics, app.screen.Scale());
+}
 
 void MainLoop::Run() {
     while (!app.IsQuitRequested()) {

@@ -30,8 +30,13 @@ bool Graphics::HasSprite(std::string_view name) {
 }
 
 const Atlas& Graphics::Sprites() {
-    if (!atlas) atlas = std::make_unique<Atlas>(atlasFolder);
+    if (!atlas) atlas = atlasAhead.valid() ? atlasAhead.get() : std::make_unique<Atlas>(atlasFolder);
     return *atlas;
+}
+
+void Graphics::ReadSpritesAhead() {
+    if (atlas || atlasAhead.valid()) return;
+    atlasAhead = std::async(std::launch::async, [folder = atlasFolder] { return std::make_unique<Atlas>(folder); });
 }
 
 }  // namespace quorvex::engine

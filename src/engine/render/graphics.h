@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -28,12 +29,15 @@ public:
     bool HasSprite(std::string_view name);
 
     const Atlas& Sprites();
+    /// Starts reading the sprites on another thread, for a game whose window takes a while to open.
+    void ReadSpritesAhead();
     FontSet& Fonts() { return *fonts; }
     GlyphCache& Glyphs() { return *glyphs; }
 
 private:
     std::filesystem::path atlasFolder;
     std::unique_ptr<Atlas> atlas;
+    std::future<std::unique_ptr<Atlas>> atlasAhead;
     std::unique_ptr<FontSet> fonts;
     std::unique_ptr<GlyphCache> glyphs;
 };

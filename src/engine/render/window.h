@@ -34,8 +34,8 @@ public:
     void Present(Graphics& graphics, const DrawList& list);
     void SavePng(Graphics& graphics, const DrawList& list, const std::filesystem::path& file);
 
-    /// Call once a frame after the first: it takes one short step towards having every page ready, and tells
-    /// whether they are.
+    /// Call before the first frame and once a frame after it: it takes one short step towards having every page
+    /// ready, and tells whether they are.
     bool LoadInBackground(Graphics& graphics, float designScale);
 
 private:
