@@ -19,7 +19,7 @@ constexpr int kIdlePollMilliseconds = 60'000;
 constexpr long kMaxRedirects = 5;
 
 /// libcurl, and the thirty libraries that come with it, are loaded by the first request rather than at the start of
-/// every run: most runs never go online, and loading them took a tenth of the time to the first frame.
+/// every run: most runs never go online, and loading them cost some 10 ms before the first frame.
 class CurlFunctions {
 public:
     static const CurlFunctions& Get() {
