@@ -39,14 +39,12 @@ online::LeagueClaimWindow& BuildClaimWindow(Node& panel) {
     Node& card = kit::Picture(window, "", "picture/backdrop");
     const auto badge = BuildTierBadge(card, "tierBadge", TierName::Shown).At(anchor::kCenter, {0, 44});
     badge.GetNode().scale = Vec2{0.86f};
-    // A row needs the width of the page, so it is shown smaller.
-    Node& rowPlace = window.AddChild().Sized({kit::kContentWidth, 104}).AddChild("playerRow").Sized({1080, 134});
-    rowPlace.scale = Vec2{0.77f};
+    Node& rowPlace = window.AddChild("playerRow").Sized({kit::kContentWidth, 134});
     const auto description = kit::Paragraph(window, "");
     const auto prizes = BuildLeaguePrizeWindow(window, "prizeWindow", "ui/card_inset");
     const auto button = kit::Button(window, "claimButton", "", kit::Green, {480, 180});
     return veil.Add<online::LeagueClaimWindow>({.tierBadge = badge,
-                                                .playerRow = BuildLeagueRow(rowPlace),
+                                                .playerRow = BuildLoneLeagueRow(rowPlace),
                                                 .claimButton = button,
                                                 .claimButtonText = kit::LabelOf(button),
                                                 .description = description,

@@ -16,6 +16,23 @@ kit::Piece<Label> SmallCount(Node& icon, std::string name, Vec2 offset) {
     return kit::Text(icon, std::move(name), "", style).Sized({72, 52}).At(anchor::kCenter, offset);
 }
 
+kit::Piece<online::LeaguePanelPlayerRow> LeagueRowOf(const StandingsRowParts& row) {
+    Node& flame = kit::Icon(row.besideScore, "flame", "icon/flame", 84).At(anchor::kCenter, {-14, 2});
+    Node& trophy = kit::Icon(row.avatar, "playerTrophyObject", "icon/trophy", 58).At(anchor::kCenter, {46, -26});
+    return row.node.Add<online::LeaguePanelPlayerRow>({
+        .row = row.row,
+        .playerStreakPoint = SmallCount(flame, "playerStreakPoint", {32, -20}),
+        .playerTrophyCount = SmallCount(trophy, "playerTrophyCount", {0, 8}),
+        .playerTrophyObject = trophy,
+        .topTenIconImage = kit::Icon(row.node, "topTenIconImage", "icon/star", 40).At(anchor::kTopLeft, {18, -20}),
+        .prizePopupPositionReference = row.node.AddChild().At(anchor::kRight, {-140, 5}),
+        .rewardBoxes = {{{&FindSprite("league/gift_coral"), 1.5f},
+                         {&FindSprite("league/gift_violet"), 1.25f},
+                         {&FindSprite("league/gift_blue"), 1.1f},
+                         {&FindSprite("league/gift_pink"), 1}}},
+    });
+}
+
 }  // namespace
 
 kit::Piece<online::LeagueClock> BuildLeagueClock(Node& parent, std::string name, std::string_view ground, Vec2 size,
@@ -32,21 +49,11 @@ kit::Piece<online::LeagueClock> BuildLeagueClock(Node& parent, std::string name,
 }
 
 kit::Piece<online::LeaguePanelPlayerRow> BuildLeagueRow(Node& parent) {
-    const StandingsRowParts row = BuildStandingsRow(parent, 108);
-    Node& flame = kit::Icon(row.besideScore, "flame", "icon/flame", 84).At(anchor::kCenter, {-14, 2});
-    Node& trophy = kit::Icon(row.avatar, "playerTrophyObject", "icon/trophy", 58).At(anchor::kCenter, {46, -26});
-    return row.node.Add<online::LeaguePanelPlayerRow>({
-        .row = row.row,
-        .playerStreakPoint = SmallCount(flame, "playerStreakPoint", {32, -20}),
-        .playerTrophyCount = SmallCount(trophy, "playerTrophyCount", {0, 8}),
-        .playerTrophyObject = trophy,
-        .topTenIconImage = kit::Icon(row.node, "topTenIconImage", "icon/star", 40).At(anchor::kTopLeft, {18, -20}),
-        .prizePopupPositionReference = row.node.AddChild().At(anchor::kRight, {-140, 5}),
-        .rewardBoxes = {{{&FindSprite("league/gift_coral"), 1.5f},
-                         {&FindSprite("league/gift_violet"), 1.25f},
-                         {&FindSprite("league/gift_blue"), 1.1f},
-                         {&FindSprite("league/gift_pink"), 1}}},
-    });
+    return LeagueRowOf(BuildStandingsRow(parent, 108));
+}
+
+kit::Piece<online::LeaguePanelPlayerRow> BuildLoneLeagueRow(Node& parent) {
+    return LeagueRowOf(BuildLoneStandingsRow(parent));
 }
 
 kit::Piece<online::LeaguePrizeWindow> BuildLeaguePrizeWindow(Node& parent, std::string name, std::string_view ground,

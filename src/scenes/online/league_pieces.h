@@ -10,8 +10,10 @@ namespace quorvex::scenes {
 /// A stopwatch and the time on a dark ground. It starts closed.
 kit::Piece<online::LeagueClock> BuildLeagueClock(Node& parent, std::string name, std::string_view ground, Vec2 size,
                                                  float textSize);
-/// It spans its parent.
+/// A row of the table. It spans its parent.
 kit::Piece<online::LeaguePanelPlayerRow> BuildLeagueRow(Node& parent);
+/// The player's own row alone in a window: it shows the rank, the avatar with the trophies, the name and the score.
+kit::Piece<online::LeaguePanelPlayerRow> BuildLoneLeagueRow(Node& parent);
 /// On a light ground. It starts hidden.
 kit::Piece<online::LeaguePrizeWindow> BuildLeaguePrizeWindow(Node& parent, std::string name, std::string_view ground,
                                                              bool tapToClose = false);

@@ -60,8 +60,17 @@ Node& BuildStandingsHeader(Node& parent, float height) {
     return header;
 }
 
-StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
-    Node& node = parent.AddChild().Sized({0, kRowHeight}).StretchAcross(kit::kMargin - 3);
+namespace {
+
+/// How a row lies in its parent.
+struct RowShape {
+    float margin = 0, extraWidth = 0;
+    /// A lone row shows no gift, nor anything beside its score.
+    bool alone = false;
+};
+
+StandingsRowParts BuildRow(Node& parent, const RowShape& shape) {
+    Node& node = parent.AddChild().Sized({0, kRowHeight}).StretchAcross(shape.margin);
     const auto glow = kit::Picture(node, "rowFrameImage", "league/row_own_glow").Stretch({-29, -29, -29, -29});
     const auto background = kit::Picture(node, "rowBGImage", "league/row_plain").Stretch();
     background->blocksTouches = true;
@@ -78,12 +87,16 @@ StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
     kit::Icon(pill, "coin", "icon/coin", 58).At(anchor::kLeft, {34, 0});
     const auto score = kit::Text(pill, "playerScore", "", kit::Plain(36)).Stretch({62, 0, 12, 0});
     score->style.minSize = 24;
-    Node& extra = info.AddChild().Sized({extraWidth, 100}).Pivoted(anchor::kRight);
-    extra.At(anchor::kRight, {-kPillMargin - kPillWidth, 0});
+    // What a row does not show lies here, out of sight.
+    Node& unshown = node.AddChild("unshown");
+    unshown.SetActive(false);
+    Node& extra = (shape.alone ? unshown : info).AddChild().Sized({shape.extraWidth, 100});
+    extra.Pivoted(anchor::kRight).At(anchor::kRight, {-kPillMargin - kPillWidth, 0});
     const auto name = kit::Text(info, "playerName", "", NameStyle(kit::Plain(kNameSize)))
-                          .Stretch({268, 8, kPillMargin + kPillWidth + extraWidth + 8, 8});
+                          .Stretch({268, 8, kPillMargin + kPillWidth + shape.extraWidth + 8, 8});
 
-    const auto reward = kit::TouchArea(face, "rwB", {kRewardWidth, 116}).At(anchor::kRight, {-72, 0});
+    const auto reward = kit::TouchArea(shape.alone ? unshown : face, "rwB", {kRewardWidth, 116});
+    reward.At(anchor::kRight, {-72, 0});
     auto& row = node.Add<StandingsRow>({
         .playerRank = rank,
         .playerName = name,
@@ -96,7 +109,7 @@ StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
         .rowFrameImage = glow,
         .rewardInfoButton = reward,
         .playerInfoPanel = info,
-        .rewardWidth = kRewardWidth,
+        .rewardWidth = shape.alone ? 0 : kRewardWidth,
         .plainLook = LookOf("league/row_plain", kit::Outlined(kNameSize), Color::Hex(0x22105A)),
         .ownLook = LookOf("league/row_own", kit::Outlined(kNameSize, kit::Green), kit::Green.outline),
         .podiumLooks = {MetalLook("league/row_gold", kit::Gold.outline),
@@ -105,6 +118,16 @@ StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
         .medals = {&FindSprite("league/medal_1"), &FindSprite("league/medal_2"), &FindSprite("league/medal_3")},
     });
     return {node, row, avatar.node, extra};
+}
+
+}  // namespace
+
+StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth) {
+    return BuildRow(parent, {.margin = kit::kMargin - 3, .extraWidth = extraWidth});
+}
+
+StandingsRowParts BuildLoneStandingsRow(Node& parent) {
+    return BuildRow(parent, {.alone = true});
 }
 
 kit::Piece<online::StandingsList> BuildStandingsList(Node& parent, std::string name, Template<Node> rowTemplate,

@@ -20,8 +20,12 @@ struct StandingsRowParts {
     Node &avatar, &besideScore;
 };
 
-/// A row that spans its parent, less the margins. `extraWidth` is the width of `besideScore`.
+/// A row of a table: it spans its parent, less the margins, and holds a gift. `extraWidth` is the width of
+/// `besideScore`.
 StandingsRowParts BuildStandingsRow(Node& parent, float extraWidth = 0);
+/// A row alone in a window, as wide as its parent. It shows no gift, since the window shows the prize, and nothing
+/// that is added beside the score.
+StandingsRowParts BuildLoneStandingsRow(Node& parent);
 
 /// A list that fills its parent, for rows that the template makes with BuildStandingsRow.
 kit::Piece<online::StandingsList> BuildStandingsList(Node& parent, std::string name, Template<Node> rowTemplate,
