@@ -28,9 +28,11 @@ menus::StreakSystemRewardBar& BuildRewardBadge(Node& parent) {
     const auto glow = kit::Rays(badge, 68).Hidden();
     const auto card = kit::Picture(badge, "", "ui/bubble").Sized({150, 152});
     const auto icon = kit::Icon(card, "icon", "icon/gem", 112).At(anchor::kCenter, {0, 9});
+    // Wide enough for "15dk" at full size. The badge is shown smaller on its socket, so its text must be larger.
     const kit::Plate amount = kit::Badge(card, "rewardAmountText");
-    amount.node.At(anchor::kTopRight, {-32, -8}).Sized({104, 66});
+    amount.node.At(anchor::kTopRight, {-40, -8}).Sized({124, 66});
     amount.label->style.size = 40;
+    amount.label->style.minSize = kit::kSmallestText / kRewardEntityScale;
     return badge.Add<menus::StreakSystemRewardBar>(
         {.card = card, .icon = icon, .rewardAmountText = amount.label, .glowObj = glow, .icons = RewardIcons()});
 }
