@@ -283,5 +283,23 @@ TEST_F(League, AFailureIsToldAndLeavesThePageAndTheBarUsable) {
     WaitForTappable("Ada/rwB");
 }
 
+// The prize starts to fly as the sequence ends. Leaving the page just then must still give the menu its HUD, without
+// which lives would never come back.
+class LeavingAClaim : public League, public testing::WithParamInterface<double> {};
+
+TEST_P(LeavingAClaim, GivesTheHomePageItsWholeHud) {
+    StartInLeague(1, 1);
+    EndSeasonAndOpenClaim();
+    Tap("claimButton");
+    Wait(GetParam());
+    Game().Back();
+    Wait(10);
+    for (const char* indicator : {"lifeIndicator/lifeButton", "gemIndicator/gemButton", "moneyIndicator/moneyButton"}) {
+        EXPECT_TRUE(Shows(fmt::format("Hud/{}", indicator))) << indicator;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(League, LeavingAClaim, testing::Values(4.0, 4.25, 4.5, 4.75));
+
 }  // namespace
 }  // namespace quorvex::test

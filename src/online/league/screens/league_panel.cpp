@@ -202,17 +202,20 @@ Task<> LeaguePanel::PlayOutcome(LeagueClaim claim) {
     }
 }
 
-// The page hides the HUD, so the counters that the prize flies into come out for that long.
+// The page hides the HUD, so the counters that the prize flies into come out for that long. While the pages slide,
+// the HUD belongs to the page that arrives, which has already set it and would never set it again.
 Task<> LeaguePanel::FlyPrize(LeaguePrize::Prizes prize) {
     const Vec2 from = parts.leaguePromotionRelegation->PrizePosition();
     level_ui::CurrencyAnimator::ShowGrantedMoney(prize.moneyPrize, prize.moneyPrize / kFlyingUnits, from);
     level_ui::CurrencyAnimator::ShowGrantedGem(prize.gemPrize, prize.gemPrize / kFlyingUnits, from);
-    if (!parts.panel->IsActive()) co_return;
+    if (!IsSettledOnScreen()) co_return;
     Hud::SetIndicatorsState(false, prize.gemPrize > 0, prize.moneyPrize > 0);
     co_await WaitForRealSeconds(kPrizeFlightSeconds);
-    if (parts.panel->IsActive() && !menus::MainMenuPages::Instance()->IsSliding()) {
-        Hud::SetIndicatorsState(false, false, false);
-    }
+    if (IsSettledOnScreen()) Hud::SetIndicatorsState(false, false, false);
+}
+
+bool LeaguePanel::IsSettledOnScreen() const {
+    return parts.panel->IsActive() && !menus::MainMenuPages::Instance()->IsSliding();
 }
 
 }  // namespace quorvex::online

@@ -61,6 +61,8 @@ private:
     Task<> Claim(LeagueClaim claim);
     Task<> PlayOutcome(LeagueClaim claim);
     Task<> FlyPrize(LeaguePrize::Prizes prize);
+    /// Open, and not sliding in or out.
+    bool IsSettledOnScreen() const;
 
     Setup parts;
     std::optional<SeasonStatus> currentSeasonStatus;
