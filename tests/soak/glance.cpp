@@ -18,6 +18,12 @@ bool Glance::CanTap(const Target& target) const {
     return hit && Input::ControlFor(&hit->GetNode()) == target.control;
 }
 
+bool Glance::Reaches(Vec2 pixel) const {
+    const UiComponent* hit = composition.ComponentAt(App().screen.ToWindow().Inverse() * pixel);
+    const Control* control = hit ? Input::ControlFor(&hit->GetNode()) : nullptr;
+    return control && control->Responds();
+}
+
 std::optional<Glance::Target> Glance::Find(std::string_view name) const {
     for (const Target& target : controls) {
         if (target.GetNode().name == name && CanTap(target)) return target;

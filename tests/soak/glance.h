@@ -24,6 +24,8 @@ public:
     /// Covered and disabled ones too.
     const std::vector<Target>& Controls() const { return controls; }
     bool CanTap(const Target& target) const;
+    /// A touch there would land on a control that responds, rather than on what covers it.
+    bool Reaches(Vec2 pixel) const;
     /// The control of that name that can be tapped, if any.
     std::optional<Target> Find(std::string_view name) const;
 

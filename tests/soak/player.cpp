@@ -30,7 +30,7 @@ void Player::Move() {
     const Glance glance;
     auto* main = gameplay::MainLevelController::Find();
     const auto* bonus = gameplay::BonusLevelController::Find();
-    if (!DealWithPopup(glance) && !FollowHand()) {
+    if (!DealWithPopup(glance) && !FollowHand(glance)) {
         if (main && main->HasStarted()) {
             PlayMainLevel(glance, *main);
         } else if (bonus && bonus->IsInPlay()) {
@@ -63,10 +63,13 @@ bool Player::DealWithPopup(const Glance& glance) {
     return true;
 }
 
-bool Player::FollowHand() {
+// A hand that a panel covers is not followed: the panel must be closed first.
+bool Player::FollowHand(const Glance& glance) {
     for (const auto& hand : App().scenes.Tree().GetAllInChildren<level_ui::TutorialHand>()) {
         if (!hand->IsActiveAndEnabled() || !hand->IsPointing()) continue;
-        handset.Tap(App().screen.ToWindow() * hand->GetNode().Find("hand")->WorldPosition());
+        const Vec2 pixel = App().screen.ToWindow() * hand->GetNode().Find("hand")->WorldPosition();
+        if (!glance.Reaches(pixel)) continue;
+        handset.Tap(pixel);
         return true;
     }
     return false;

@@ -25,7 +25,7 @@ public:
 
 private:
     bool DealWithPopup(const Glance& glance);
-    bool FollowHand();
+    bool FollowHand(const Glance& glance);
     void UseMenu(const Glance& glance);
     void PlayMainLevel(const Glance& glance, gameplay::MainLevelController& controller);
     void TakeTurn(const Glance& glance);
