@@ -24,8 +24,6 @@ Game::Game(const GameOptions& options)
     Provide<platform::Device>(device);
     ProvidePlatformServices(options);
     Provide(std::make_shared<online::ServerAccess>(ChooseServer(options)));
-    // The sprites are read while the window opens, which takes longer.
-    host.graphics.ReadSpritesAhead();
     scenes::RegisterScenes(host.scenes);
     devtools::RegisterDeveloperScenes(host.scenes);
     if (options.debugConsole) devtools::InstallDebugConsole();

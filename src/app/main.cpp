@@ -24,7 +24,10 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
 
     app::Game game(options);
-    engine::Window window({.title = "Quorvex", .size = options.host.screenSize});
+    // The sprites are read while the window opens, which takes longer.
+    engine::Window window({.title = "Quorvex", .size = options.host.screenSize, .whileOpening = [&game] {
+                               game.Host().graphics.ReadSpritesAhead();
+                           }});
     engine::MainLoop(game.Host(), window).Run();
     return 0;
 } catch (const std::exception& error) {

@@ -84,10 +84,10 @@ struct Window::Device {
     std::map<int, PageTexture> pages;
 };
 
-Window::Window(Options wanted)
-    : options(std::move(wanted)),
-      video(std::make_unique<Video>(options.offscreen)),
-      device(std::make_unique<Device>(options)) {}
+Window::Window(Options wanted) : options(std::move(wanted)), video(std::make_unique<Video>(options.offscreen)) {
+    if (options.whileOpening) options.whileOpening();
+    device = std::make_unique<Device>(options);
+}
 
 Window::~Window() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
         std::string title;
         glm::ivec2 size{540, 960};
         bool offscreen = false;
+        /// Runs once the display is up, while the surface is made. Starting threads before then is unsafe: bringing
+        /// up the display may fork the process, and a child that finds another thread inside malloc waits for ever.
+        std::function<void()> whileOpening;
     };
 
     explicit Window(Options options);
