@@ -1,3 +1,4 @@
+#include "core/save/crypto.h"
 #include "core/save/player_prefs_extensions.h"
 #include "platform/base64.h"
 #include "support/app_test.h"
@@ -11,19 +12,26 @@ using SecureTextTest = test::AppTest;
 // Made without our code, under the development pass phrase:
 //   printf %s "$JSON" | gzip -n -6 | base64 -w0 |
 //     openssl enc -des-ede-ecb -K "$(printf %s 'Quorvex!DevelopOnly!' | md5sum | cut -c-32)" | base64 -w0
+// A build with a pass phrase of its own must store the same texts under its own cipher.
 TEST_F(SecureTextTest, MatchesWhatOpensslAndGzipMake) {
-    if (!QUORVEX_HAS_DEVELOPMENT_PASS_PHRASE) GTEST_SKIP() << "This build has its own pass phrase";
+    constexpr std::string_view kSamplePhrase = QUORVEX_DEVELOPMENT_PASS_PHRASE;
     const auto json = OrderedJson::parse(R"({"Money":{"Amount":4200},"encryptedFlags":["çğ"]})");
     const std::string key = "aXHYPK6rdwKQg2McUx4kEPX7jzUh9a20j1fxLskx/c/s/wyyhWmvZakMxaGVcjqCYmSXytEj2bQ=";
     const std::string value =
         "aXHYPK6rdwKzRjUDyiX440g6ZA5s9+GPzV82kW3FWc8bwfLOG0C9m4n384b5+SeSW8ToYQZqE0VxSbrwU/cFSz3Y9RfqvCldv8XiJNGBS2+Lc/"
         "9G"
         "omi9Y1TD6TmNDotCYmSXytEj2bQ=";
+    const auto underThisBuild = [&](const std::string& sample) {
+        return Crypto::Encrypt(Crypto::Decrypt(sample, kSamplePhrase));
+    };
 
     PlayerPrefsExtensions::SetToPlayerPrefs(json, "playerDataSafe");
 
-    EXPECT_EQ(App().preferences.GetString(key), value);
-    EXPECT_EQ(SerializationExtensions::Deserialize<OrderedJson>(value), json);
+    for (const std::string& sample : {key, value}) {
+        EXPECT_EQ(Crypto::Encrypt(Crypto::Decrypt(sample, kSamplePhrase), kSamplePhrase), sample);
+    }
+    EXPECT_EQ(App().preferences.GetString(underThisBuild(key)), underThisBuild(value));
+    EXPECT_EQ(SerializationExtensions::Deserialize<OrderedJson>(underThisBuild(value)), json);
 }
 
 TEST_F(SecureTextTest, DamageAtAnyStepFailsRatherThanAnswersTheDefault) {

@@ -12,13 +12,13 @@ namespace quorvex::core {
 namespace {
 
 // The CMake setting QUORVEX_SAVE_PASS_PHRASE. A generated file keeps it off command lines and out of build logs.
-constexpr std::string_view KEY =
+constexpr std::string_view kBuildPassPhrase =
 #include "save_pass_phrase.inc"
     ;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-std::string RunCipher(Direction direction, std::string_view input) {
+std::string RunCipher(Direction direction, std::string_view input, std::string_view passPhrase) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  EVP_CIPHER_CTX_free);
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -27,7 +27,7 @@ std::string RunCipher(Direction direction, std::string_view input) {
     const auto* in = reinterpret_cast<const unsigned char*>(input.data());
     int body = 0, tail = 0;
     const bool done =
-        cipher && EVP_Digest(KEY.data(), KEY.size(), digest.data(), nullptr, EVP_md5(), nullptr) == 1 &&
+        cipher && EVP_Digest(passPhrase.data(), passPhrase.size(), digest.data(), nullptr, EVP_md5(), nullptr) == 1 &&
         EVP_CipherInit_ex(cipher.get(), EVP_des_ede_ecb(), nullptr, digest.data(), nullptr, int(direction)) == 1 &&
         EVP_CipherUpdate(cipher.get(), out, &body, in, int(input.size())) == 1 &&
         EVP_CipherFinal_ex(cipher.get(), out + body, &tail) == 1;
@@ -42,13 +42,21 @@ std::string RunCipher(Direction direction, std::string_view input) {
 }  // namespace
 
 std::string Crypto::Encrypt(std::string_view text) {
-    return platform::EncodeBase64(RunCipher(Direction::Encrypt, text));
+    return Encrypt(text, kBuildPassPhrase);
 }
 
 std::string Crypto::Decrypt(std::string_view base64) {
+    return Decrypt(base64, kBuildPassPhrase);
+}
+
+std::string Crypto::Encrypt(std::string_view text, std::string_view passPhrase) {
+    return platform::EncodeBase64(RunCipher(Direction::Encrypt, text, passPhrase));
+}
+
+std::string Crypto::Decrypt(std::string_view base64, std::string_view passPhrase) {
     const auto bytes = platform::DecodeBase64(base64);
     if (!bytes) throw std::runtime_error("the enciphered text is not Base64");
-    return RunCipher(Direction::Decrypt, *bytes);
+    return RunCipher(Direction::Decrypt, *bytes, passPhrase);
 }
 
 }  // namespace quorvex::core

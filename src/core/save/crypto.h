@@ -13,6 +13,10 @@ public:
     static std::string Encrypt(std::string_view text);
     /// Throws for a text that Encrypt did not make.
     static std::string Decrypt(std::string_view base64);
+
+    /// The same under another pass phrase, so that the cipher can be checked whatever the build's is.
+    static std::string Encrypt(std::string_view text, std::string_view passPhrase);
+    static std::string Decrypt(std::string_view base64, std::string_view passPhrase);
 };
 
 }  // namespace quorvex::core
