@@ -2,6 +2,7 @@
 
 #include "app/platform_services.h"
 #include "app/server_choice.h"
+#include "core/save/crypto.h"
 #include "devtools/console/console_screens.h"
 #include "devtools/developer_scenes.h"
 #include "devtools/test_scripts/idle_timer.h"
@@ -30,6 +31,11 @@ Game::Game(const GameOptions& options)
     host.scenes.Load(options.scene.empty() ? "Splash" : options.scene, LoadMode::Single)
         .Completed()
         .Subscribe(host.lifetime, devtools::IdleTimer::Init);
+}
+
+void Game::ReadAhead() {
+    host.graphics.ReadSpritesAhead();
+    if (!cipherAhead.valid()) cipherAhead = std::async(std::launch::async, core::Crypto::Prepare);
 }
 
 }  // namespace quorvex::app

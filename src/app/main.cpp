@@ -24,10 +24,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
 
     app::Game game(options);
-    // The sprites are read while the window opens, which takes longer.
-    engine::Window window({.title = "Quorvex", .size = options.host.screenSize, .whileOpening = [&game] {
-                               game.Host().graphics.ReadSpritesAhead();
-                           }});
+    // The window takes longer to open than anything that the game reads ahead meanwhile.
+    engine::Window window(
+        {.title = "Quorvex", .size = options.host.screenSize, .whileOpening = [&game] { game.ReadAhead(); }});
     engine::MainLoop(game.Host(), window).Run();
     return 0;
 } catch (const std::exception& error) {

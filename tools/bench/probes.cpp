@@ -34,7 +34,7 @@ double HideThenClose() {
 
 void RunStartProbe(const std::filesystem::path& dataDir) {
     app::Game game({.host = {.dataDir = dataDir, .now = Driver::kDefaultNow, .audio = AudioOutput::Device}});
-    Window window({.title = "Quorvex", .whileOpening = [&game] { game.Host().graphics.ReadSpritesAhead(); }});
+    Window window({.title = "Quorvex", .whileOpening = [&game] { game.ReadAhead(); }});
     MainLoop(game.Host(), window).RunFrame();
     std::puts("first frame");
     std::fflush(stdout);

@@ -9,6 +9,10 @@ namespace quorvex::core {
 /// which is how enciphered keys are found again. It deters casual editing; real secrets go to ProtectedStorage.
 class Crypto {
 public:
+    /// Starts OpenSSL and looks the cipher up, which takes a few milliseconds the first time. Any thread may call it,
+    /// and the others then find it ready.
+    static void Prepare();
+
     /// Gives Base64.
     static std::string Encrypt(std::string_view text);
     /// Throws for a text that Encrypt did not make.
