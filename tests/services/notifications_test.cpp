@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/sandbox/notifications/sandbox_notifications.h"
 #include "platform/sandbox/notifications/sandbox_push_messaging.h"
 #include "services/notifications/fcm_notification_manager.h"
@@ -108,6 +110,13 @@ TEST_F(NotificationsTest, TheSwitchSilencesRemindersAndPushAcrossStarts) {
     EXPECT_THAT(Scheduled(), SizeIs(4));
     StartAnalytics();
     EXPECT_TRUE(OnTopic());
+}
+
+TEST_F(NotificationsTest, TheScheduleIsOnDiskAFrameLaterWithoutWaitingForTheGameToClose) {
+    Launch(6);
+    RunFrames(1);
+    const auto saved = nlohmann::json::parse(std::ifstream(App().dataFolder.Path() / "sandbox_notifications.json"));
+    EXPECT_THAT(saved.at("scheduled"), SizeIs(4));
 }
 
 }  // namespace

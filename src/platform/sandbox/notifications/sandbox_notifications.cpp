@@ -1,6 +1,7 @@
 #include "platform/sandbox/notifications/sandbox_notifications.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/engine.h"
 #include "platform/sandbox/sandbox_presenter.h"
@@ -37,6 +38,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SandboxNotifications::State, asked, allowed, 
 
 SandboxNotifications::SandboxNotifications() : clock(App().clock), state(memory.Load<State>()) {
     const auto due = TakeDue();
+    if (!due.empty()) SaveSoon();
     if (!state.allowed) return;
     for (const auto& notification : due) {
         LogInfo("Notification stand-in, due while the game was closed: {}", notification.title);
@@ -46,7 +48,7 @@ SandboxNotifications::SandboxNotifications() : clock(App().clock), state(memory.
 
 SandboxNotifications::~SandboxNotifications() {
     // These fell due while the game was running, so the next start must not take them for missed ones.
-    TakeDue();
+    if (!TakeDue().empty() || saveDue) Save();
 }
 
 NotificationPermission SandboxNotifications::Permission() const {
@@ -78,7 +80,7 @@ Task<> SandboxNotifications::Ask() {
     state.allowed = co_await answer;
     state.asked = true;
     asking = false;
-    Save();
+    SaveSoon();
 }
 
 void SandboxNotifications::Schedule(const LocalNotification& notification) {
@@ -86,12 +88,12 @@ void SandboxNotifications::Schedule(const LocalNotification& notification) {
         throw std::logic_error("The notification channel " + notification.channel + " was not registered");
     }
     state.scheduled.push_back(notification);
-    Save();
+    SaveSoon();
 }
 
 void SandboxNotifications::CancelAll() {
     state.scheduled.clear();
-    Save();
+    SaveSoon();
 }
 
 std::vector<LocalNotification> SandboxNotifications::TakeDue() {
@@ -105,11 +107,20 @@ std::vector<LocalNotification> SandboxNotifications::TakeDue() {
         }
     }
     std::erase_if(state.scheduled, [now](const auto& notification) { return notification.fireTime <= now; });
-    if (!due.empty()) Save();
     return due;
 }
 
-void SandboxNotifications::Save() const {
+void SandboxNotifications::SaveSoon() {
+    if (!std::exchange(saveDue, true)) StartTask(*this, SaveAtNextFrame());
+}
+
+engine::Task<> SandboxNotifications::SaveAtNextFrame() {
+    co_await NextFrame();
+    if (saveDue) Save();
+}
+
+void SandboxNotifications::Save() {
+    saveDue = false;
     memory.Save(state);
 }
 

@@ -37,15 +37,19 @@ public:
 
 private:
     engine::Task<> Ask();
+    /// Takes the past ones off the schedule, which the caller then saves.
     std::vector<LocalNotification> TakeDue();
-    void Save() const;
+    /// A start replaces the whole schedule one notification at a time, so the changes of a frame are written once.
+    void SaveSoon();
+    engine::Task<> SaveAtNextFrame();
+    void Save();
 
     const engine::Clock& clock;
     SandboxMemory memory{"sandbox_notifications.json"};
     State state;
     std::set<std::string> channels;
     std::optional<LocalNotification> openedFrom;
-    bool asking = false;
+    bool asking = false, saveDue = false;
 };
 
 }  // namespace quorvex::platform
