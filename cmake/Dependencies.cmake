@@ -19,6 +19,8 @@ find_library(CRYPTO_STATIC_LIBRARY NAMES libcrypto.a REQUIRED)
 add_library(quorvex_crypto INTERFACE)
 target_include_directories(quorvex_crypto INTERFACE ${libcrypto_INCLUDE_DIRS})
 target_link_libraries(quorvex_crypto INTERFACE ${CRYPTO_STATIC_LIBRARY} Threads::Threads ${CMAKE_DL_LIBS})
+# Kept private, so that a shared OpenSSL loaded beside it (by libcurl or the HTTP server) keeps to its own copy.
+target_link_options(quorvex_crypto INTERFACE LINKER:--exclude-libs,libcrypto.a)
 add_library(quorvex_spdlog INTERFACE)
 target_compile_definitions(quorvex_spdlog INTERFACE SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
 target_link_libraries(quorvex_spdlog INTERFACE fmt::fmt-header-only Threads::Threads)

@@ -71,8 +71,9 @@ void Application::SetPaused(bool pause) {
     input.CancelTouch();
     pause ? mixer.Pause() : mixer.Resume();
     Lifecycle::AnnouncePause(scenes.Tree(), pause);
-    // A phone may end a game in the background without a word.
-    if (pause) preferences.Flush();
+    if (!pause) return;
+    preferences.Flush();
+    pausing.Raise();
 }
 
 LiveCounts Application::Live() {

@@ -10,6 +10,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
+#include "engine/base/event.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/screen.h"
@@ -63,7 +64,7 @@ public:
     void RunFrame(double realSeconds);
     void Draw(DrawList& list, FrameKind kind = FrameKind::Live);
 
-    /// Going to the background tells the components, silences the sound and syncs the saves.
+    /// Going to the background tells the components, silences the sound, syncs the saves and raises `pausing`.
     void SetPaused(bool pause);
     bool IsPaused() const { return paused; }
     /// Asks the host to end the run after this frame.
@@ -97,6 +98,8 @@ public:
     Input input;
     /// Owns the work that outlives every scene.
     Object lifetime;
+    /// For whoever holds writes back: a phone may end a game in the background without a word.
+    Event<> pausing;
     int targetFrameRate = 60;
 
 private:

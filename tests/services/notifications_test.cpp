@@ -112,11 +112,20 @@ TEST_F(NotificationsTest, TheSwitchSilencesRemindersAndPushAcrossStarts) {
     EXPECT_TRUE(OnTopic());
 }
 
-TEST_F(NotificationsTest, TheScheduleIsOnDiskAFrameLaterWithoutWaitingForTheGameToClose) {
+TEST_F(NotificationsTest, AChangeIsOnDiskByTheNextFrameOrAtOnceWhenTheGameGoesToTheBackground) {
+    const auto saved = [] {
+        const auto file = App().dataFolder.Path() / "sandbox_notifications.json";
+        return nlohmann::json::parse(std::ifstream(file)).at("scheduled");
+    };
     Launch(6);
+    FCMNotificationManager::SetIsNotificationsOn(false);
+    App().SetPaused(true);
+    EXPECT_THAT(saved(), IsEmpty());
+
+    App().SetPaused(false);
+    FCMNotificationManager::SetIsNotificationsOn(true);
     RunFrames(1);
-    const auto saved = nlohmann::json::parse(std::ifstream(App().dataFolder.Path() / "sandbox_notifications.json"));
-    EXPECT_THAT(saved.at("scheduled"), SizeIs(4));
+    EXPECT_THAT(saved(), SizeIs(4));
 }
 
 }  // namespace

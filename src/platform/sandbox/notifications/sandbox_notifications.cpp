@@ -37,6 +37,9 @@ static void from_json(const nlohmann::json& json, LocalNotification& notificatio
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SandboxNotifications::State, asked, allowed, scheduled)
 
 SandboxNotifications::SandboxNotifications() : clock(App().clock), state(memory.Load<State>()) {
+    App().pausing.Subscribe(*this, [this] {
+        if (saveDue) Save();
+    });
     const auto due = TakeDue();
     if (!due.empty()) SaveSoon();
     if (!state.allowed) return;
