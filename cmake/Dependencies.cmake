@@ -11,14 +11,15 @@ foreach(package sdl2 SDL2_image libpng freetype2 harfbuzz stb openal sndfile sql
 endforeach()
 # Every shared library is one more to load before the first frame, so the small ones are built in.
 find_library(CSV_LIBRARY NAMES libcsv.a csv REQUIRED)
-find_library(SQLITE3_STATIC_LIBRARY NAMES libsqlite3.a REQUIRED)
-add_library(quorvex_sqlite3 INTERFACE)
-target_include_directories(quorvex_sqlite3 INTERFACE ${sqlite3_INCLUDE_DIRS})
-target_link_libraries(quorvex_sqlite3 INTERFACE ${SQLITE3_STATIC_LIBRARY} Threads::Threads m ${CMAKE_DL_LIBS})
-find_library(CRYPTO_STATIC_LIBRARY NAMES libcrypto.a REQUIRED)
-add_library(quorvex_crypto INTERFACE)
-target_include_directories(quorvex_crypto INTERFACE ${libcrypto_INCLUDE_DIRS})
-target_link_libraries(quorvex_crypto INTERFACE ${CRYPTO_STATIC_LIBRARY} Threads::Threads ${CMAKE_DL_LIBS})
+# quorvex_built_in(TARGET ARCHIVE INCLUDES...) wraps a library's static archive as TARGET.
+function(quorvex_built_in target archive)
+    find_library(${target}_ARCHIVE NAMES ${archive} REQUIRED)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${ARGN})
+    target_link_libraries(${target} INTERFACE ${${target}_ARCHIVE} Threads::Threads m ${CMAKE_DL_LIBS})
+endfunction()
+quorvex_built_in(quorvex_sqlite3 libsqlite3.a ${sqlite3_INCLUDE_DIRS})
+quorvex_built_in(quorvex_crypto libcrypto.a ${libcrypto_INCLUDE_DIRS})
 # Kept private, so that a shared OpenSSL loaded beside it (by libcurl or the HTTP server) keeps to its own copy.
 target_link_options(quorvex_crypto INTERFACE LINKER:--exclude-libs,libcrypto.a)
 add_library(quorvex_spdlog INTERFACE)

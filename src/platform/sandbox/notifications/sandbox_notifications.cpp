@@ -37,9 +37,7 @@ static void from_json(const nlohmann::json& json, LocalNotification& notificatio
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SandboxNotifications::State, asked, allowed, scheduled)
 
 SandboxNotifications::SandboxNotifications() : clock(App().clock), state(memory.Load<State>()) {
-    App().pausing.Subscribe(*this, [this] {
-        if (saveDue) Save();
-    });
+    App().pausing.Subscribe(*this, &SandboxNotifications::SaveIfDue);
     const auto due = TakeDue();
     if (!due.empty()) SaveSoon();
     if (!state.allowed) return;
@@ -51,7 +49,8 @@ SandboxNotifications::SandboxNotifications() : clock(App().clock), state(memory.
 
 SandboxNotifications::~SandboxNotifications() {
     // These fell due while the game was running, so the next start must not take them for missed ones.
-    if (!TakeDue().empty() || saveDue) Save();
+    if (!TakeDue().empty()) saveDue = true;
+    SaveIfDue();
 }
 
 NotificationPermission SandboxNotifications::Permission() const {
@@ -119,12 +118,11 @@ void SandboxNotifications::SaveSoon() {
 
 engine::Task<> SandboxNotifications::SaveAtNextFrame() {
     co_await NextFrame();
-    if (saveDue) Save();
+    SaveIfDue();
 }
 
-void SandboxNotifications::Save() {
-    saveDue = false;
-    memory.Save(state);
+void SandboxNotifications::SaveIfDue() {
+    if (std::exchange(saveDue, false)) memory.Save(state);
 }
 
 }  // namespace quorvex::platform

@@ -42,7 +42,7 @@ private:
     /// A start replaces the whole schedule one notification at a time, so the changes of a frame are written once.
     void SaveSoon();
     engine::Task<> SaveAtNextFrame();
-    void Save();
+    void SaveIfDue();
 
     const engine::Clock& clock;
     SandboxMemory memory{"sandbox_notifications.json"};
