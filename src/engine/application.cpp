@@ -27,6 +27,7 @@ Application::~Application() {
     quitting = true;
     Lifecycle::AnnounceQuit(scenes.Tree());
     scenes.DestroyAll();
+    committing.Raise();
     scheduler.Clear();
     animator.Clear();
     slots.Clear();
@@ -55,6 +56,7 @@ void Application::RunFrame(double realSeconds) {
     lifecycle.LateUpdate();
     lifecycle.DestroyDoomed();
     // A run's first commit waits for the disk, so the first frame leaves its writes to the second.
+    committing.Raise();
     if (clock.Frame() > 1) preferences.Commit();
     mixer.Update(static_cast<float>(realSeconds));
 }
@@ -72,6 +74,7 @@ void Application::SetPaused(bool pause) {
     pause ? mixer.Pause() : mixer.Resume();
     Lifecycle::AnnouncePause(scenes.Tree(), pause);
     if (!pause) return;
+    committing.Raise();
     preferences.Flush();
     pausing.Raise();
 }

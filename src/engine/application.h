@@ -100,6 +100,9 @@ public:
     Object lifetime;
     /// For whoever holds writes back: a phone may end a game in the background without a word.
     Event<> pausing;
+    /// Just before a frame's writes commit, and before the saves are synced on going to the background or quitting:
+    /// the last moment to write what the frame changed.
+    Event<> committing;
     int targetFrameRate = 60;
 
 private:

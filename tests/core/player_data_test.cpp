@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(PlayerDataTest, TheRecordIsStoredOnlyBySavingAndComesBackInItsFixedForm) {
+TEST_F(PlayerDataTest, AChangedRecordIsStoredAtTheEndOfItsFrameAndComesBackInItsFixedForm) {
     Record().Money.SetAmount(5'000'000'000);
     Record().SetIsVIP(true);
     Record().SetCurrentStreakPointIdx(4);
@@ -32,7 +32,9 @@ TEST_F(PlayerDataTest, TheRecordIsStoredOnlyBySavingAndComesBackInItsFixedForm) 
     Record().PlayedBonusLevelIDs() = {2};
     Record().EncryptedFlags().insert("leaderboard_active");
     EXPECT_FALSE(App().preferences.HasKey(SecureKey("playerDataSafe")));
-    EncryptedSaveLoadManager::SavePlayerData();
+    RunFrames(1);
+    EXPECT_TRUE(App().preferences.HasKey(SecureKey("playerDataSafe")));
+    RunFrames(1);
     Restart();
 
     EXPECT_EQ(DataVersion::Get(), 2);
@@ -40,7 +42,7 @@ TEST_F(PlayerDataTest, TheRecordIsStoredOnlyBySavingAndComesBackInItsFixedForm) 
               R"({"adsRemoved":false,"isVIP":true,"isPlayPass":false,"playedMainLevelIDs":[3,9],)"
               R"("playedBonusLevelIDs":[2],"_currentStreakPoint":4,"encryptedFlags":["leaderboard_active"],)"
               R"("Money":{"_amount":5000000000,"OnFakeCurrencyChanged":{},"OnCurrencyChanged":{},)"
-              R"("Amount":5000000000,"FakeAmount":50},)"
+              R"("Amount":5000000000,"FakeAmount":5000000000},)"
               R"("Gem":{"_amount":30,"OnFakeCurrencyChanged":{},"OnCurrencyChanged":{},"Amount":30,"FakeAmount":30},)"
               R"("Life":{"_amount":3,"OnFakeCurrencyChanged":{},"OnCurrencyChanged":{},"Amount":3,"FakeAmount":3}})");
 }
@@ -49,7 +51,7 @@ TEST_F(PlayerDataTest, MissingMembersAreZeroAndUnknownOnesAreIgnored) {
     RestartWithRecord(Secure(R"({"later":1,"Gem":{"_amount":9,"Amount":-4,"FakeAmount":-4},"Life":{"_amount":2}})"));
     EXPECT_EQ(Record().Money.Amount(), 0);
     EXPECT_EQ(Record().Gem.Amount(), 0);
-    EXPECT_EQ(Record().Gem.FakeAmount(), -4);
+    EXPECT_EQ(Record().Gem.FakeAmount(), 0) << "nothing is in flight after a start";
     EXPECT_EQ(Record().Life.Amount(), 2);
     EXPECT_EQ(Record().CurrentStreakPointIdx(), 1);
 }

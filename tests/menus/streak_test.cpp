@@ -16,8 +16,9 @@ protected:
 
     static int AfterLossOn(int point) {
         Record().SetCurrentStreakPointIdx(point);
-        Streak::DecreaseStreakPoint().Raise(true);
-        return Record().CurrentStreakPointIdx();
+        const StreakStep step = Streak::LowerStreakPoint();
+        EXPECT_EQ(step.to, Record().CurrentStreakPointIdx());
+        return step.to;
     }
 
     static void SetFallbackTable(std::string json) {
@@ -77,15 +78,20 @@ TEST_F(StreakTest, TheHighestPointOnlyGrows) {
     EXPECT_EQ(Streak::MaximumStreakPointFirstTimeRewardGivenBefore(), 7);
 }
 
-TEST_F(StreakTest, AnAdDoublesEveryKindOfPrize) {
+TEST_F(StreakTest, APrizeIsInTheRecordWhenGrantedAndOnlyShownLater) {
     const auto gems = Record().Gem.Amount();
     const auto& hints = core::PlayerData::OwnedBoosters().at(core::Booster::BoosterType::Hint).ownedCount;
     const int hintsBefore = hints;
+    // An ad's second grant, then a prize without one.
     for (const Reward type : {Reward::Gem, Reward::Hint, Reward::UnlimitedLife, Reward::Avatar}) {
         const StreakPoint point{.firstTimeRewardType = type, .rewardAmount = 50};
-        point.ApplyPrizes(true, true);
-        point.ApplyPrizes(false, false);
+        point.GrantPrizes();
+        point.GrantPrizes();
+        point.GrantPrizes();
     }
+    EXPECT_EQ(Record().Gem.Amount(), gems + 150);
+    EXPECT_EQ(Record().Gem.FakeAmount(), gems);
+    StreakPoint{.firstTimeRewardType = Reward::Gem, .rewardAmount = 50}.ShowPrizes(3);
     EXPECT_EQ(Record().Gem.FakeAmount(), gems + 150);
     EXPECT_EQ(hints, hintsBefore + 3);
     App().clock.ShiftCalendar(149min);
@@ -105,7 +111,7 @@ TEST_F(StreakTest, AnIncreaseBringsAHiddenPanelBack) {
     RunFor(0.6f);
     EXPECT_FLOAT_EQ(panel.position.y, 700);
 
-    Streak::IncreaseStreakPoint().Raise(true, {});
+    Streak::IncreaseStreakPointTest();
     RunFor(0.6f);
     EXPECT_FLOAT_EQ(panel.position.y, 100);
     EXPECT_TRUE(button.Interactable());

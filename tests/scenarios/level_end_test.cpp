@@ -101,7 +101,7 @@ TEST_F(LevelEnd, LevelsInARowPayAndCostWhatTheRulesSayAndAreThereAfterARestart) 
     const Json firstLevel = State()["level"]["id"];
     WinWith(347);
     WaitForTappable(kContinue);
-    EXPECT_EQ(Now(), (Standing{.streak = 4})) << "the money comes on leaving";
+    EXPECT_EQ(Now(), (Standing{.money = 1350, .streak = 4})) << "the money is the player's with the win";
     ContinueToNextLevel();
     EXPECT_NE(State()["level"]["id"], firstLevel);
     EXPECT_EQ(Now(), (Standing{.money = 1350, .streak = 4}));
@@ -149,7 +149,7 @@ TEST_F(LevelEnd, AFirstTimeRewardLeadsToTheMenuWhereTheLevelIsPaidAfterThePrize)
     WinWith(500);
     WaitForState("MainMenu");
     WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
-    EXPECT_EQ(Now(), (Standing{.streak = 3}));
+    EXPECT_EQ(Now(), (Standing{.money = 1500, .gems = 110, .streak = 3}));
     Tap("StreakSystemPrizeWindowPopup/noThanksButton");
     Wait(5);
     EXPECT_EQ(Now(), (Standing{.money = 1500, .gems = 110, .streak = 3}));
@@ -177,7 +177,6 @@ TEST_F(LevelEnd, AQuickPlayLosesNoMoneyAndLeavesTheRatingForTheNextVisitToTheMen
     Begin(32, {.streak = 4});
     WinLevelAndBonusAndGoBack();
     Game().Tap("playButton");
-    ASSERT_EQ(Now().money, 500) << "not paid yet";
     Wait(2);
     ASSERT_EQ(State()["popups"], Json::array());
     EXPECT_EQ(Now(), (Standing{.money = 500 + 2625, .gems = 110, .streak = 5}));
@@ -253,14 +252,14 @@ TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindThe
     StartLevel();
 }
 
-TEST_F(LevelEnd, ClosingTheGameRightAfterQuittingALevelDoesNotSaveTheStreak) {
+TEST_F(LevelEnd, GivingALevelUpLowersTheStreakAtOnce) {
     Begin(1, {.streak = 25});
     Game().Back();
     Tap("QuitLevelPopup/quitButtonLife");
     WaitForTappable("QuitLevelPopup/quitButtonStreak");
     Game().Tap("QuitLevelPopup/quitButtonStreak");
     WaitForState("MainMenu");
-    ASSERT_EQ(Now().streak, 25) << "not lowered yet";
+    ASSERT_EQ(Now().streak, 20);
     StartToMenu();
     EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
 }

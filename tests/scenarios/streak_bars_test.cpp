@@ -23,13 +23,22 @@ protected:
         return *App().scenes.FindComponent<menus::InGameStreakBarController>();
     }
 
-    void ShowLevelBar(std::optional<bool> outcome) {
-        LevelBar().Init(outcome);
+    /// From a point, as the level's end writes it: up for a win, down for a loss, and none for a streak kept.
+    static menus::StreakStep Settle(int point, std::optional<bool> won) {
+        StandOn(point);
+        if (!won) return {.from = point, .to = point};
+        const menus::StreakStep step = *won ? Streak::RaiseStreakPoint() : Streak::LowerStreakPoint();
+        if (step.firstTimeReward) step.firstTimeReward->GrantPrizes();
+        return step;
+    }
+
+    void ShowLevelBar(const menus::StreakStep& step) {
+        LevelBar().Init(step);
         LevelBar().StartTask(LevelBar().EnableDisableStreakBar(true));
         Wait(0.6);
     }
 
-    Promise<PopUpRespond> Increase() {
+    static Promise<PopUpRespond> ShowIncrease() {
         const Promise<PopUpRespond> answer;
         Streak::IncreaseStreakPoint().Raise(true, answer);
         return answer;
@@ -45,8 +54,10 @@ protected:
         return texts;
     }
 
+    /// As the level's end does, which has granted the prize once already.
     void OpenPrizeWindow(int point) {
         auto* badge = App().scenes.FindComponent<menus::StreakSystemRewardBar>();
+        Streak::GetStreakPointByIndex(point)->GrantPrizes();
         menus::PopUpGroup::ShowStreakSystemPrizeWindowPopup().Raise(*Streak::GetStreakPointByIndex(point), *badge, {});
     }
 };
@@ -59,9 +70,8 @@ TEST_F(StreakBarsTest, TheMenuBarClimbsScrollsAndFindsItsWayBack) {
     core::LocalizationManager::SetCurrentLanguage(core::TarvelLocalizationLanguages::Turkish);
     EXPECT_EQ(Labels("rewardAmountText/label").at(0), "15dk");
     core::LocalizationManager::SetCurrentLanguage(core::TarvelLocalizationLanguages::English);
-    const auto answer = Increase();
+    Streak::IncreaseStreakPointTest();
     Wait(2);
-    EXPECT_EQ(answer.Peek(), PopUpRespond::Yes);
     EXPECT_EQ(State()["streak"], 5);
     EXPECT_EQ(TextOf("moneyMultiplierFlagObj/moneyMultiplierText"), "5%");
     const Texts centred = Labels("pointText");
@@ -73,7 +83,7 @@ TEST_F(StreakBarsTest, TheMenuBarClimbsScrollsAndFindsItsWayBack) {
     EXPECT_EQ(Labels("pointText"), centred);
 
     // Falling back brings no reward back, and showing the bar again adds no margin.
-    Streak::DecreaseStreakPoint().Raise(true);
+    Streak::DecreaseStreakPointTest();
     Wait(1);
     EXPECT_TRUE(Labels("rewardAmountText/label").empty());
     auto& bar = *App().scenes.FindComponent<menus::StreakBar>();
@@ -100,16 +110,14 @@ TEST_F(StreakBarsTest, TheLevelBarShowsThePointsAtStake) {
         {top, true, {std::to_string(top - 1), std::to_string(top)}},
     };
     for (const auto& [point, outcome, cells] : cases) {
-        StandOn(point);
-        ShowLevelBar(outcome);
+        ShowLevelBar(Settle(point, outcome));
         EXPECT_EQ(Labels("pointText"), cells) << point;
     }
-    EXPECT_EQ(Increase().Peek(), PopUpRespond::No);
+    EXPECT_FALSE(Streak::RaiseStreakPoint().Rose());
 
     // Point 3 has a reward, but it has been reached before.
-    StandOn(2);
-    ShowLevelBar(true);
-    const auto answer = Increase();
+    ShowLevelBar(Settle(2, true));
+    const auto answer = ShowIncrease();
     Wait(2);
     EXPECT_EQ(answer.Peek(), PopUpRespond::Yes);
     EXPECT_EQ(State()["streak"], 3);
@@ -122,10 +130,10 @@ TEST_F(StreakBarsTest, AFirstTimeRewardQuitsTheLevelAndIsGrantedOnce) {
     auto& quit = gameplay::MainLevelController::MainLevelEvents().QuitLevelEvent;
     quit.Clear();
     quit.Subscribe(App().lifetime, [&] { ++quits; });
-    StandOn(2);
     const int gems = State()["gems"];
-    ShowLevelBar(true);
-    const auto answer = Increase();
+    ShowLevelBar(Settle(2, true));
+    EXPECT_EQ(State()["gems"], gems + 10) << "the prize comes with the win";
+    const auto answer = ShowIncrease();
     WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(answer.IsResolved());

@@ -35,6 +35,8 @@ EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
 
     try {
         auto record = SerializationExtensions::Deserialize<EncryptedDataContainer>(stored);
+        // A record saved in the middle of a flight shows less than it holds, and nothing is in flight now.
+        for (Currency* currency : {&record.Money, &record.Gem, &record.Life}) currency->EqualizeFakeToReal();
         LogInfo("=====> ENCRYPTED DATA LOADED");
         return record;
     } catch (const std::exception& error) {
@@ -48,6 +50,7 @@ EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
 
 void EncryptedSaveLoadManager::SavePlayerData() {
     PlayerPrefsExtensions::SetToPlayerPrefs(PlayerData::EncryptedDataContainerInstance(), kRecordKey);
+    PlayerData::NoteRecordSaved();
     DataVersion::Increase();
     LogInfo("=====> ENCRYPTED DATA SAVED");
 }

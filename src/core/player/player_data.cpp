@@ -7,17 +7,38 @@
 namespace quorvex::core {
 namespace {
 
-struct State {
+/// What the record gains or loses is written before the frame's writes commit, so that a result never lives only in
+/// memory: a phone may end the game at any moment. The amounts on display are left out, as they only catch up.
+struct State : Object {
     std::optional<EncryptedDataContainer> record;
     std::optional<PlayerData::Boosters> boosters;
+    bool unsaved = false;
+
+    void Watch(EncryptedDataContainer& watched) {
+        const auto note = [this](auto&&...) { unsaved = true; };
+        for (Currency* currency : {&watched.Money, &watched.Gem, &watched.Life}) {
+            currency->OnCurrencyChanged.Subscribe(*this, note);
+        }
+        watched.OnCurrentStreakPointChangedEvent.Subscribe(*this, note);
+        watched.OnAdsRemovedChanged.Subscribe(*this, note);
+        watched.OnIsVIPChanged.Subscribe(*this, note);
+        watched.OnIsPlayPassChanged.Subscribe(*this, note);
+        App().committing.Subscribe(*this, [this] {
+            if (unsaved) EncryptedSaveLoadManager::SavePlayerData();
+        });
+    }
 };
 
 }  // namespace
 
 EncryptedDataContainer& PlayerData::EncryptedDataContainerInstance() {
-    auto& record = Slot<State>().record;
-    if (!record) record = EncryptedSaveLoadManager::LoadPlayerData();
-    return *record;
+    State& state = Slot<State>();
+    if (!state.record) state.Watch(state.record.emplace(EncryptedSaveLoadManager::LoadPlayerData()));
+    return *state.record;
+}
+
+void PlayerData::NoteRecordSaved() {
+    Slot<State>().unsaved = false;
 }
 
 PlayerData::Boosters& PlayerData::OwnedBoosters() {

@@ -19,8 +19,11 @@ public:
     using PlayerIdentityData = core::PlayerIdentityData;
     using Boosters = std::map<Booster::BoosterType, Booster>;
 
-    /// The record: loaded by the first call, and the same object for the rest of the run.
+    /// The record: loaded by the first call, and the same object for the rest of the run. A change of an amount, the
+    /// streak or an entitlement is saved at the end of its frame without being asked for.
     static EncryptedDataContainer& EncryptedDataContainerInstance();
+    /// For the saving itself: the record on disk is up to date.
+    static void NoteRecordSaved();
 
     /// Built by the first call, with the prices of that moment.
     static Boosters& OwnedBoosters();

@@ -98,13 +98,9 @@ void AddLife(int amount) {
         core::AddAtOnce(core::PlayerRecord().Life, amount);
 }
 
-void IncreaseStreakPoint() {
-    StreakSystemController::IncreaseStreakPoint().Raise(true, {});
-}
-
 void SetStreak95() {
     core::PlayerRecord().SetCurrentStreakPointIdx(94);
-    IncreaseStreakPoint();
+    StreakSystemController::IncreaseStreakPointTest();
 }
 
 void AddPlayedLevels(int count) {
@@ -176,8 +172,8 @@ std::vector<DebugOption> LifeOptions() {
 
 std::vector<DebugOption> ProgressOptions() {
     return {
-        Option("IncreaseStreakPoint", "Streak up", IncreaseStreakPoint),
-        Option("DecreaseStreakPoint", "Streak down", [] { StreakSystemController::DecreaseStreakPoint().Raise(true); }),
+        Option("IncreaseStreakPoint", "Streak up", StreakSystemController::IncreaseStreakPointTest),
+        Option("DecreaseStreakPoint", "Streak down", StreakSystemController::DecreaseStreakPointTest),
         Option("SetStreak95", "Streak to 95", SetStreak95),
         Option("IncreaseTotalPlayedLevel_1", "+1 level played", [] { AddPlayedLevels(1); }),
         Option("IncreaseTotalPlayedLevel_10", "+10 levels played", [] { AddPlayedLevels(10); }),

@@ -24,10 +24,10 @@ using services::MyNotificationManager;
 constexpr std::string_view kRateUsShowedKey = "rate_us_showed";
 constexpr float kSettleSeconds = 0.5f;
 
-bool IsLeagueDue(const StateTransitionInfo& info) {
+/// The level's money is in the record already.
+bool IsLeagueDue() {
     const auto money = core::PlayerData::EncryptedDataContainerInstance().Money.Amount();
-    return money >= core::Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() - info.PendingLevelMoney() &&
-           !MyNakamaManager::IsLeaderBoardActive();
+    return money >= core::Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() && !MyNakamaManager::IsLeaderBoardActive();
 }
 
 /// Play does not wait for the last prompts. One that a quick player has outrun comes at the next visit to the menu.
@@ -49,7 +49,7 @@ Task<> OfferBonusLevel(TransitionInfoPtr info) {
 }
 
 Task<> StartLeague(TransitionInfoPtr info) {
-    // The player enters the league with this level's money.
+    // The player enters the league showing this level's money.
     info->GiveLevelEndRewards(false);
     const Promise<bool> introduced;
     menus::TabGroup::InitiateLeaderboardButton([introduced] { introduced(true); });
@@ -68,6 +68,7 @@ Task<> ExecuteFlag(const StateTransitionInfo::Flag* flag, TransitionInfoPtr info
     if (flag == &info->popUpBonusLevelOffer) {
         co_await OfferBonusLevel(info);
     } else if (flag == &info->decreaseStreak) {
+        // Giving the level up has lowered the record's streak already.
         menus::StreakSystemController::DecreaseStreakPoint().Raise(true);
     } else if (flag == &info->initiateLeaderboard) {
         co_await StartLeague(info);
@@ -82,7 +83,7 @@ Task<> ExecuteFlag(const StateTransitionInfo::Flag* flag, TransitionInfoPtr info
 }  // namespace
 
 void PrepareFlags(GameStates fromState, StateTransitionInfo& info) {
-    info.initiateLeaderboard.flagON = IsLeagueDue(info);
+    info.initiateLeaderboard.flagON = IsLeagueDue();
     info.dailyGift.flagON = menus::DailyGiftController::CheckDailyGift();
     if (IsLevel(fromState)) info.rateUsPopup.flagON = LevelLoader::TimeToShowRateUs();
 }

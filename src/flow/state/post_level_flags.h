@@ -10,10 +10,10 @@ namespace quorvex::flow {
 /// Decides on the league's start, the daily gift and the rate-us prompt.
 void PrepareFlags(GameStates fromState, StateTransitionInfo& info);
 
-/// Gives each flag that is on its turn, one popup at a time, and then pays the level's reward.
+/// Gives each flag that is on its turn, one popup at a time, and then shows the level's reward.
 Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info);
 
-/// For flags that were cut short: what the level earned or cost does not depend on the player sitting through them.
+/// For flags that were cut short: the counters and the streak bars catch up with the record at once.
 void SettleUnfinishedFlags(StateTransitionInfo& info);
 
 /// Offers a bonus level as soon as no other popup is open. True when the player has paid for it.

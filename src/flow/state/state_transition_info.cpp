@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/config/constants.h"
+#include "core/extensions/saturating_add.h"
 #include "core/player/player_record.h"
 #include "flow/state/level_rewards.h"
 #include "gameplay/state/main_level_local_data.h"
@@ -36,23 +37,11 @@ int BonusLevelMoney() {
                                      menus::StreakSystemController::CurrentStreakPoint().moneyMultiplier);
 }
 
-void PayMainLevel(const MainLevelLocalData& level, bool animate) {
-    const int money =
-        level_rewards::MainLevelMoney(level.Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier());
-    if (!animate) return core::AddAtOnce(core::PlayerRecord().Money, money);
-    if (money > 0) Hud::ShowBrieflyOverLevel(Hud::HudButtons::MoneyButton);
-    CurrencyAnimator::AnimateMoney(money, level_rewards::MoneyPerUnit(money), MiddleAtHeight(kMainRewardHeight));
-}
-
-void PayBonusLevel(bool animate) {
-    const int money = BonusLevelMoney(), gems = Constants::BONUS_LEVEL_GEM_REWARD;
-    if (animate) {
-        CurrencyAnimator::AnimateMoney(money, money / kBonusMoneyUnits, MiddleAtHeight(kBonusRewardHeight));
-        CurrencyAnimator::AnimateGem(gems, kBonusGemsPerUnit, MiddleAtHeight(kBonusRewardHeight));
-    } else {
-        core::AddAtOnce(core::PlayerRecord().Money, money);
-        core::AddAtOnce(core::PlayerRecord().Gem, gems);
-    }
+/// Changes the real amount and answers by how much it changed, which is less than asked at zero.
+std::int64_t Change(core::Currency& currency, std::int64_t change) {
+    const std::int64_t before = currency.Amount();
+    currency.SetAmount(core::SaturatingAdd(before, change));
+    return currency.Amount() - before;
 }
 
 std::string_view TextOf(bool value) {
@@ -90,22 +79,53 @@ int StateTransitionInfo::FirstFlagOnFrom(int place) {
     return kFlagCount;
 }
 
-int StateTransitionInfo::PendingLevelMoney() const {
-    if (!levelLocalData || !levelLocalData->levelEndWinState) return 0;
+StateTransitionInfo::Settlement StateTransitionInfo::Owed() const {
     const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
-    return main ? level_rewards::Multiplied(main->Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier())
-                : BonusLevelMoney();
+    if (!main) {
+        if (!levelLocalData || !levelLocalData->levelEndWinState) return {};
+        return {.money = BonusLevelMoney(), .gems = Constants::BONUS_LEVEL_GEM_REWARD};
+    }
+    if (giveRewardsAfterLevel) {
+        return {.money = level_rewards::MainLevelMoney(main->Player().CurrentMoney(),
+                                                       MoneyIndicator::CurrentMoneyMultiplier())};
+    }
+    if (Hud::UnlimitedLife()) return {};
+    return {.lives = -1, .costsALife = true};
+}
+
+void StateTransitionInfo::SettleLevelEndRewards() {
+    if (!levelLocalData || settledRewards == giveRewardsAfterLevel) return;
+    settledRewards = giveRewardsAfterLevel;
+    auto& record = core::PlayerRecord();
+    Change(record.Money, -settled.money);
+    Change(record.Gem, -settled.gems);
+    Change(record.Life, -settled.lives);
+
+    const Settlement owed = Owed();
+    settled = {.money = Change(record.Money, owed.money),
+               .gems = Change(record.Gem, owed.gems),
+               .lives = Change(record.Life, owed.lives),
+               .costsALife = owed.costsALife};
 }
 
 void StateTransitionInfo::GiveLevelEndRewards(bool animate) {
+    SettleLevelEndRewards();
     if (!levelLocalData || std::exchange(rewardedAlreadyAfterLevel, true)) return;
-    const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
-    if (!main) {
-        if (levelLocalData->levelEndWinState) PayBonusLevel(animate);
-    } else if (giveRewardsAfterLevel) {
-        PayMainLevel(*main, animate);
-    } else {
-        if (Hud::TakeLife() && animate) Hud::ShowBrieflyOverLevel(Hud::HudButtons::LifeButton);
+    auto& record = core::PlayerRecord();
+    record.Life.EqualizeFakeToReal();
+    if (!animate) {
+        record.Money.EqualizeFakeToReal();
+        record.Gem.EqualizeFakeToReal();
+        return;
+    }
+    const auto money = static_cast<int>(settled.money), gems = static_cast<int>(settled.gems);
+    if (settled.costsALife) Hud::ShowBrieflyOverLevel(Hud::HudButtons::LifeButton);
+    if (!dynamic_cast<const MainLevelLocalData*>(levelLocalData.get())) {
+        CurrencyAnimator::ShowGrantedMoney(money, money / kBonusMoneyUnits, MiddleAtHeight(kBonusRewardHeight));
+        CurrencyAnimator::ShowGrantedGem(gems, kBonusGemsPerUnit, MiddleAtHeight(kBonusRewardHeight));
+    } else if (money > 0) {
+        Hud::ShowBrieflyOverLevel(Hud::HudButtons::MoneyButton);
+        CurrencyAnimator::ShowGrantedMoney(money, level_rewards::MoneyPerUnit(money), MiddleAtHeight(kMainRewardHeight));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorvex::gameplay {
@@ -35,9 +37,12 @@ public:
     /// In the order of their turns.
     std::array<Flag*, kFlagCount> FlagsList();
 
-    /// What a won level is about to add to the player's money, before rounding.
-    int PendingLevelMoney() const;
-    /// Pays the level's money or takes its life. Only the first call does anything.
+    /// Writes what the finished level has decided into the player's record at once: its money, or the life it costs.
+    /// The amounts on display wait for GiveLevelEndRewards. Called again after the outcome has changed (a loss whose
+    /// streak was bought back), it undoes the old settlement and makes the new one; otherwise it does nothing.
+    void SettleLevelEndRewards();
+    /// Settles, then shows the settlement: the reward flies to its counter, or the counters catch up at once. Only the
+    /// first call shows anything.
     void GiveLevelEndRewards(bool animate);
 
     std::string ToString() const;
@@ -58,9 +63,19 @@ public:
     Flag rateUsPopup{6};
 
 private:
+    /// What the record has been given; a life that was taken counts -1.
+    struct Settlement {
+        std::int64_t money = 0, gems = 0, lives = 0;
+        bool costsALife = false;
+    };
+
     int FirstFlagOnFrom(int place);
+    Settlement Owed() const;
 
     int idxRank = 0;
+    /// The outcome that the settlement was made for, once there is one.
+    std::optional<bool> settledRewards;
+    Settlement settled;
     bool rewardedAlreadyAfterLevel = false;
 };
 

@@ -6,6 +6,7 @@
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
 #include "flow/levels/level_manager.h"
+#include "flow/state/state_transition_info.h"
 #include "gameplay/bonus/my_board_controller_bonus.h"
 #include "gameplay/level/log_key.h"
 #include "gameplay/level/tween_accelerate_manager.h"
@@ -112,6 +113,9 @@ void BonusLevelController::HandleGuessMode() const {
 bool BonusLevelController::EndLevel(bool won) {
     if (!std::exchange(inPlay, false)) return false;
     level->levelEndWinState = won;
+    result = std::make_shared<flow::StateTransitionInfo>();
+    result->levelLocalData = level;
+    result->SettleLevelEndRewards();
     // Quitting now would only cost a life and the prize.
     Hud::EnableHideSettingsButton(false);
     return true;

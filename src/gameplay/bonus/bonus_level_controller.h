@@ -9,6 +9,7 @@
 
 namespace quorvex::flow {
 class CameraSizeFitter;
+class StateTransitionInfo;
 }
 
 namespace quorvex::level_ui::bonus {
@@ -50,6 +51,8 @@ public:
     bool IsInPlay() const { return inPlay; }
     /// Shared with the game flow, which reads the outcome after the scene has gone.
     const std::shared_ptr<BonusLevelLocalData>& Level() const { return level; }
+    /// Null until the level has ended. A win is in the record from that moment.
+    const std::shared_ptr<flow::StateTransitionInfo>& Result() const { return result; }
     const flow::BonusLevelAttributes& Attributes() const { return *attributes; }
     const MyBoardController_Bonus& BoardController() const;
 
@@ -70,6 +73,7 @@ private:
     Setup parts;
     const flow::BonusLevelAttributes* attributes = nullptr;
     std::shared_ptr<BonusLevelLocalData> level = std::make_shared<BonusLevelLocalData>();
+    std::shared_ptr<flow::StateTransitionInfo> result;
     gameplay::BonusLevelEvents events;
     bool inPlay = false;
 };

@@ -8,6 +8,7 @@
 #include "flow/feedback/haptics_controller.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_manager.h"
+#include "flow/state/state_transition_info.h"
 #include "gameplay/board/my_board_controller_main.h"
 #include "gameplay/level/tween_accelerate_manager.h"
 #include "gameplay/opponents/bot_round.h"
@@ -200,9 +201,15 @@ void MainLevelController::HandleHammerUsed() const {
     parts.keyboardController->EnableKeyboard(false);
 }
 
+// A level that has ended has settled what it costs.
 void MainLevelController::OnApplicationQuit() {
-    if (flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
+    if (ended || flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
     if (Hud::TakeLife()) LogWarning("-1 LIFE FOR QUITTING");
+}
+
+// A level given up behind the quit dialog after it had ended never reaches its way out, and its counters catch up here.
+void MainLevelController::OnDestroy() {
+    if (levelResult && !leaving) levelResult->GiveLevelEndRewards(false);
 }
 
 }  // namespace quorvex::gameplay

@@ -6,6 +6,11 @@
 #include "core/runtime/singleton_behaviour.h"
 #include "gameplay/level/main_level_events.h"
 #include "gameplay/level/main_level_parts.h"
+#include "menus/streak/streak_step.h"
+
+namespace quorvex::flow {
+class StateTransitionInfo;
+}
 
 namespace quorvex::gameplay {
 
@@ -37,6 +42,7 @@ private:
     void OnInstanceCreate() override;
     void OnStart() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
     void SetEvents();
     void InitLevel();
@@ -62,10 +68,13 @@ private:
     void HandleFail();
     /// What a win and a loss share. False when the level has ended already.
     bool EndLevel(bool won);
+    /// Writes the level's money or life, its streak step and its prize into the record.
+    void SettleResult(bool won);
     Task<> LevelEndCoroutine(bool win);
     Task<> OfferToKeepStreak();
-    /// True raises the streak, false drops it and the level's money, none keeps it.
-    Task<> ShowStreakStep(std::optional<bool> outcome);
+    void KeepStreak();
+    /// A rise, a loss that also counts the level's money down, or nothing for a streak that stays.
+    Task<> ShowStreakStep();
     void ShowContinue();
     void Continue();
     void HandleQuitLevel();
@@ -79,7 +88,10 @@ private:
     MainLevelBus bus;
     gameplay::MainLevelEvents events{*level, bus};
 
-    bool atWheel = false, ended = false, streakKept = false, leaving = false;
+    /// From the end of the level on: what it has settled, and what the game flow goes on with.
+    std::shared_ptr<flow::StateTransitionInfo> levelResult;
+    menus::StreakStep streakStep;
+    bool atWheel = false, ended = false, leaving = false;
     /// The main levels played before this one.
     int totalPlayedDataForFirebaseEvent = 0;
     /// 1 liked, -1 disliked, 0 not rated.

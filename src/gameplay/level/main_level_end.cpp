@@ -1,6 +1,7 @@
 #include "core/back_press/back_press_manager.h"
 #include "core/config/constants.h"
 #include "core/localization/localization_manager.h"
+#include "core/player/player_record.h"
 #include "core/time/tarvel_timer.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
@@ -66,6 +67,7 @@ bool MainLevelController::EndLevel(bool won) {
     totalPlayedDataForFirebaseEvent = LevelLoader::TotalMainLevelsPlayed();
     LevelLoader::MarkPlayedLastUnlockedLevel(attributes, !won);
     level->levelEndWinState = won;
+    SettleResult(won);
 
     parts.bottomDisplayPanel->EnableLevelEndInfo(attributes->LevelEndInfo(), won);
     parts.botDisplayPanel->DisableBotDisplayPanel();
@@ -77,6 +79,17 @@ bool MainLevelController::EndLevel(bool won) {
 
     StartRoutine(LevelEndCoroutine(won));
     return true;
+}
+
+// The result is the player's from this moment, whenever the game is closed or ended: what follows only shows it.
+void MainLevelController::SettleResult(bool won) {
+    levelResult = std::make_shared<flow::StateTransitionInfo>();
+    levelResult->levelLocalData = level;
+    levelResult->giveRewardsAfterLevel = won;
+    // The streak comes first, because the point reached raises what the level pays.
+    streakStep = won ? Streak::RaiseStreakPoint() : Streak::LowerStreakPoint();
+    if (streakStep.firstTimeReward) streakStep.firstTimeReward->GrantPrizes();
+    levelResult->SettleLevelEndRewards();
 }
 
 Task<> MainLevelController::LevelEndCoroutine(bool win) {
@@ -91,7 +104,6 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
     level_ui::Hud::EnableHideSettingsButton(false);
 
     if (!win) co_await OfferToKeepStreak();
-    const auto outcome = streakKept ? std::nullopt : std::optional(win);
 
     const Promise<bool> adFinished;
     services::MyAdManager::ShowInterstitial(services::InterstitialAdType::main_level_end, adFinished);
@@ -99,28 +111,36 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
 
     parts.avatarSocketContoller->ShowBotAvatars(false);
     parts.topLevelUI->HideOutcome();
-    parts.inGameStreakBarController->Init(outcome);
+    parts.inGameStreakBarController->Init(streakStep);
     co_await parts.inGameStreakBarController->EnableDisableStreakBar(
         true, parts.mainLevelWorld->GetScreenPosOfLevelEndTopUILayerReference());
-    co_await ShowStreakStep(outcome);
+    co_await ShowStreakStep();
     if (!leaving) ShowContinue();
 }
 
 Task<> MainLevelController::OfferToKeepStreak() {
-    const int streak = Streak::CurrentStreakPoint().streakPoint;
+    const int streak = streakStep.from;
     if (streak < kShortestStreakWorthKeeping) co_return;
     const Promise<PopUpRespond> answer;
     PopUpGroup::ShowNoStreakDecreaseOfferPopup().Raise(streak, level->Player().CurrentMoney(), answer);
     co_await WaitWhile([&answer] { return PopUpGroup::PopUpPageON() && !answer.IsResolved(); });
-    streakKept = answer.Peek() == PopUpRespond::Yes;
+    if (answer.Peek() == PopUpRespond::Yes) KeepStreak();
 }
 
-Task<> MainLevelController::ShowStreakStep(std::optional<bool> outcome) {
-    if (outcome == true) {
+// Bought back: the loss is undone in the same frame as the payment, and the level pays as if it were won.
+void MainLevelController::KeepStreak() {
+    core::PlayerRecord().SetCurrentStreakPointIdx(streakStep.from);
+    streakStep.to = streakStep.from;
+    levelResult->giveRewardsAfterLevel = true;
+    levelResult->SettleLevelEndRewards();
+}
+
+Task<> MainLevelController::ShowStreakStep() {
+    if (streakStep.Rose()) {
         const Promise<PopUpRespond> shown;
         Streak::IncreaseStreakPoint().Raise(true, shown);
         co_await shown;
-    } else if (outcome == false) {
+    } else if (!levelResult->giveRewardsAfterLevel) {
         Streak::DecreaseStreakPoint().Raise(true);
         const auto money = static_cast<float>(level->Player().CurrentMoney());
         co_await tween::Value(*this, money, 0, kCountDownSeconds, [this](float left) {
@@ -162,10 +182,8 @@ Task<> MainLevelController::QuitLevel() {
     core::TarvelTimer::Instance().StopTimer();
     ReportLevelComplete();
 
-    const auto info = std::make_shared<flow::StateTransitionInfo>();
-    info->levelLocalData = level;
+    const auto info = levelResult;
     info->loadNewLevel = true;
-    info->giveRewardsAfterLevel = level->levelEndWinState || streakKept;
 
     bool toBonusLevel = false;
     if (level->levelEndWinState && LevelLoader::TimeToPlayBonus()) toBonusLevel = co_await flow::AskForBonusLevel();

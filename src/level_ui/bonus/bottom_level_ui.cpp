@@ -18,12 +18,11 @@ using enum core::LocalizationContents;
 
 constexpr float kKeyboardDelay = 0.5f, kRetryOfferDelay = 1, kPopSeconds = 0.35f;
 
-/// It outlives the level's scene.
-Task<> ReturnToMenu(std::shared_ptr<gameplay::LevelLocalData> level, std::string levelID, int liked) {
-    services::FirebaseEventsLogger::LogCompleteBonusFirebaseEvent(level->levelEndWinState, levelID,
-                                                                  level->GetLevelDuration(App().clock.UtcNow()), liked);
-    const auto info = std::make_shared<flow::StateTransitionInfo>();
-    info->levelLocalData = std::move(level);
+/// It outlives the level's scene. The level has settled its result when it ended.
+Task<> ReturnToMenu(flow::TransitionInfoPtr info, std::string levelID, int liked) {
+    const gameplay::LevelLocalData& level = *info->levelLocalData;
+    services::FirebaseEventsLogger::LogCompleteBonusFirebaseEvent(level.levelEndWinState, levelID,
+                                                                  level.GetLevelDuration(App().clock.UtcNow()), liked);
     info->loadNewLevel = true;
     co_await flow::LeaveForMainMenu(info);
     LogInfo("BONUS LEVEL UNLOADED");
@@ -95,7 +94,7 @@ Task<> BottomLevelUI::Continue() {
     const Promise<bool> adOver;
     services::MyAdManager::ShowInterstitial(services::InterstitialAdType::bonus_level_end, adOver);
     co_await adOver;
-    engine::StartTask(App().lifetime, ReturnToMenu(Controller().Level(), Attributes().LevelID(), playerdLikedTheLevel));
+    engine::StartTask(App().lifetime, ReturnToMenu(Controller().Result(), Attributes().LevelID(), playerdLikedTheLevel));
 }
 
 }  // namespace quorvex::level_ui::bonus

@@ -145,9 +145,6 @@ void Hud::OnInstanceCreate() {
     EnlistIntoStateHandlers();
     BindButtons();
     core::PlayerRecord().Life.OnFakeCurrencyChanged.Subscribe(*this, &Hud::RefreshLifeButton);
-    // A record that was saved in the middle of a flight shows less than it holds.
-    core::PlayerRecord().Gem.EqualizeFakeToReal();
-    core::PlayerRecord().Money.EqualizeFakeToReal();
 }
 
 void Hud::OnStart() {

@@ -23,18 +23,17 @@ Tween Slide(Node& node, float toY, float seconds, float (*curve)(float t, float 
 
 }  // namespace
 
-void InGameStreakBarController::Init(std::optional<bool> outcome) {
-    const int current = Streak::CurrentStreakPointIdx();
-    const bool rises = outcome == true && current < Streak::StreakPointsSO().Top();
-    const bool falls = outcome == false && current > 1;
+void InGameStreakBarController::Init(const StreakStep& step) {
+    const bool rises = step.Rose(), falls = step.Fell();
     if (rises) {
-        ShowPoints(current, current + 1, current + 2, kAtLeft);
+        ShowPoints(step.from, step.to, step.to + 1, kAtLeft);
     } else if (falls) {
-        const int decreaseFallBackValue = Streak::GetFallbackLevel();
-        ShowPoints(decreaseFallBackValue - 1, decreaseFallBackValue, current, kAtRight);
+        ShowPoints(step.to - 1, step.to, step.from, kAtRight);
     } else {
-        ShowPoints(current - 1, current, current + 1, kAtMiddle);
+        ShowPoints(step.from - 1, step.from, step.from + 1, kAtMiddle);
     }
+    // The reward was won with the level, so the point no longer has it ahead; its badge tells that a prize is due.
+    if (step.firstTimeReward) parts.streakBarContainerMid->WearRewardBar();
     parts.streakBarContainerLeft->SetState(Completed);
     parts.streakBarContainerMid->SetState(rises ? Incompleted : falls ? Completed : Current);
     parts.streakBarContainerRight->SetState(falls ? Current : Incompleted);
@@ -58,16 +57,9 @@ void InGameStreakBarController::OnCreate() {
     Streak::DecreaseStreakPoint().Subscribe(*this, [this](bool animate) { StartTask(SettleOnMiddle(animate)); });
 }
 
-// The point counts as reached already, so its prize would never be offered again.
-void InGameStreakBarController::OnApplicationQuit() {
-    if (prizeOwed) Streak::CurrentStreakPoint().ApplyPrizes(false, false);
-}
-
 Task<> InGameStreakBarController::ShowIncrease() {
-    prizeOwed = GetRewardForThislevel() != nullptr;
     co_await SettleOnMiddle(true);
     co_await WaitForSeconds(1);
-    prizeOwed = false;
     const auto badge = GetRewardForThislevel();
     if (!badge) co_return;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "menus/streak/streak_bar_base.h"
 #include "menus/streak/streak_point_container.h"
 
@@ -19,8 +17,8 @@ public:
 
     explicit InGameStreakBarController(Setup setup) : StreakBarBase(setup.filler), parts(std::move(setup)) {}
 
-    /// True for a win, false for a lost streak, none for a streak that stays. Call it before the number changes.
-    void Init(std::optional<bool> outcome);
+    /// Lays the bar out for a step that has been made: up, down, or none for a streak that stays.
+    void Init(const StreakStep& step);
     /// Slides the bar to the height of a point of the world, or back out of sight.
     Task<> EnableDisableStreakBar(bool on, Vec2 extendPosition = Vec2{0});
     /// The middle point's badge; null unless this level has won a first-time reward.
@@ -29,7 +27,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { SetActive(false); }
-    void OnApplicationQuit() override;
     Task<> ShowIncrease() override;
 
     Task<> SettleOnMiddle(bool animate);
@@ -37,8 +34,6 @@ private:
 
     Setup parts;
     float restingY = 0;
-    /// From the step on to a point with a first-time reward until the prize window takes over.
-    bool prizeOwed = false;
 };
 
 }  // namespace quorvex::menus

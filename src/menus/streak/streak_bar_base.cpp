@@ -1,6 +1,5 @@
 #include "menus/streak/streak_bar_base.h"
 
-#include "core/player/player_data.h"
 #include "flow/feedback/audio_manager.h"
 
 namespace quorvex::menus {
@@ -12,14 +11,8 @@ constexpr float kFillBarAnimationDuration = 0.5f;
 
 Task<> StreakBarBase::IncreaseStreakPoint(AnimFinishAction answer) {
     flow::AudioManager::PlayStreakIncreaseSound();
-    const int next = StreakSystemController::CurrentStreakPointIdx() + 1;
-    const bool rises = next <= StreakSystemController::StreakPointsSO().Top();
-    if (rises) {
-        core::PlayerData::EncryptedDataContainerInstance().SetCurrentStreakPointIdx(next);
-        LogInfo("Current Streak Point is {}", next);
-        co_await ShowIncrease();
-    }
-    if (answer) answer(rises ? PopUpRespond::Yes : PopUpRespond::No);
+    co_await ShowIncrease();
+    if (answer) answer(PopUpRespond::Yes);
 }
 
 void StreakBarBase::SetFill(float share) {

@@ -18,7 +18,7 @@ protected:
 
     explicit StreakBarBase(Filler line) : filler(std::move(line)) {}
 
-    /// Raises the number by one, has the bar show it, and answers Yes; on the top point it answers No at once.
+    /// Shows the rise that the record has made already, and answers Yes.
     Task<> IncreaseStreakPoint(AnimFinishAction answer);
     /// The number has already risen.
     virtual Task<> ShowIncrease() = 0;

@@ -25,14 +25,6 @@ void ReadNamed(const platform::OrderedJson& json, const char* member, const auto
     field = static_cast<Enum>(found - names.begin());
 }
 
-void GiveGems(int amount, bool animate) {
-    if (animate) {
-        level_ui::CurrencyAnimator::AnimateGem(amount, amount / kFlyingGems, App().screen.Stage().Center());
-        return;
-    }
-    core::AddAtOnce(core::PlayerRecord().Gem, amount);
-}
-
 }  // namespace
 
 StreakPoint StreakPoint::FromJson(const platform::OrderedJson& json) {
@@ -52,21 +44,35 @@ const std::string& StreakPoint::RewardCaption() const {
     return turkish && !turkishDescriptionText.empty() ? turkishDescriptionText : firstTimeRewardDescriptionText;
 }
 
-void StreakPoint::ApplyPrizes(bool animate, bool rewardedBonus) const {
+bool StreakPoint::HasFirstTimeReward() const {
+    using enum FirstTimeRewardType;
+    return firstTimeRewardType != None && firstTimeRewardType != Avatar;
+}
+
+void StreakPoint::GrantPrizes() const {
     LogInfo("===> StreakPoint prizes are: \n{}", ToString());
-    const int times = rewardedBonus ? 2 : 1;
-    const int amount = times * static_cast<int>(rewardAmount);
+    const int amount = static_cast<int>(rewardAmount);
     auto& boosters = core::PlayerData::OwnedBoosters();
     switch (firstTimeRewardType) {
         using enum FirstTimeRewardType;
-        case Gem: GiveGems(amount, animate); break;
+        case Gem: {
+            core::Currency& gems = core::PlayerRecord().Gem;
+            gems.SetAmount(core::SaturatingAdd(gems.Amount(), amount));
+            break;
+        }
         case UnlimitedLife: level_ui::Hud::GiveUnlimitedLife(amount); break;
-        case Hint: boosters.at(BoosterType::Hint).AddBooster(times); break;
-        case Time: boosters.at(BoosterType::Time).AddBooster(times); break;
-        case FreeGuess: boosters.at(BoosterType::FreeGuess).AddBooster(times); break;
+        case Hint: boosters.at(BoosterType::Hint).AddBooster(1); break;
+        case Time: boosters.at(BoosterType::Time).AddBooster(1); break;
+        case FreeGuess: boosters.at(BoosterType::FreeGuess).AddBooster(1); break;
         case Avatar:  // Every portrait is free to choose.
         case None: break;
     }
+}
+
+void StreakPoint::ShowPrizes(int grants) const {
+    if (firstTimeRewardType != FirstTimeRewardType::Gem) return;
+    const int amount = grants * static_cast<int>(rewardAmount);
+    level_ui::CurrencyAnimator::ShowGrantedGem(amount, amount / kFlyingGems, App().screen.Stage().Center());
 }
 
 std::string StreakPoint::ToString() const {

@@ -26,8 +26,12 @@ struct StreakPoint {
 
     /// The first-time reward's description, in the current language.
     const std::string& RewardCaption() const;
-    /// Grants the first-time reward, twice over with `rewardedBonus`.
-    void ApplyPrizes(bool animate, bool rewardedBonus) const;
+    /// Whether reaching the point for the first time wins something that a prize window offers.
+    bool HasFirstTimeReward() const;
+    /// Adds the first-time reward to the player's record once. Gems wait there to be shown by ShowPrizes.
+    void GrantPrizes() const;
+    /// Flies the gems that `grants` calls of GrantPrizes have added.
+    void ShowPrizes(int grants) const;
     std::string ToString() const;
 };
 

@@ -48,8 +48,7 @@ void StreakPointContainer::SetOnScreen(bool on) {
 }
 
 bool StreakPointContainer::HasRewardAhead() const {
-    using enum StreakPoint::FirstTimeRewardType;
-    if (streakPoint->firstTimeRewardType == None || streakPoint->firstTimeRewardType == Avatar) return false;
+    if (!streakPoint->HasFirstTimeReward()) return false;
     return streakPoint->streakPoint > std::max(StreakSystemController::MaximumStreakPointFirstTimeRewardGivenBefore(),
                                                StreakSystemController::CurrentStreakPointIdx());
 }

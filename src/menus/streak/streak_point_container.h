@@ -31,6 +31,10 @@ public:
 
     /// Null unless it wears one.
     Handle<StreakSystemRewardBar> RewardBar() const { return streakSystemRewardBar; }
+    /// For a point whose reward has just been won, which no longer counts as ahead.
+    void WearRewardBar() {
+        if (streakPoint && !streakSystemRewardBar) PlaceRewardBar();
+    }
 
 private:
     bool HasRewardAhead() const;

@@ -34,7 +34,6 @@ struct Fallbacks {
 struct StreakSystemController::Events : Object {
     Events() {
         increase.Subscribe(*this, OnIncreaseStreakPoint);
-        decrease.Subscribe(*this, OnDecreaseStreakPoint);
     }
 
     Event<bool, AnimFinishAction> increase;
@@ -65,6 +64,31 @@ int StreakSystemController::MaximumStreakPointFirstTimeRewardGivenBefore() {
 
 void StreakSystemController::SetMaximumStreakPointFirstTimeRewardGivenBefore(int number) {
     App().preferences.SetInt(kHighestPointKey, number);
+}
+
+StreakStep StreakSystemController::RaiseStreakPoint() {
+    const int from = CurrentStreakPointIdx(), to = std::min(from + 1, StreakPointsSO().Top());
+    const int highest = MaximumStreakPointFirstTimeRewardGivenBefore();
+    const StreakPoint& reached = *GetStreakPointByIndex(to);
+    core::PlayerRecord().SetCurrentStreakPointIdx(to);
+    if (to > highest) SetMaximumStreakPointFirstTimeRewardGivenBefore(to);
+    LogInfo("Current Streak Point is {}", to);
+    return {.from = from, .to = to, .firstTimeReward = to > highest && reached.HasFirstTimeReward() ? &reached : nullptr};
+}
+
+StreakStep StreakSystemController::LowerStreakPoint() {
+    const int from = CurrentStreakPointIdx(), to = GetFallbackLevel();
+    core::PlayerRecord().SetCurrentStreakPointIdx(to);
+    return {.from = from, .to = to};
+}
+
+void StreakSystemController::IncreaseStreakPointTest() {
+    if (RaiseStreakPoint().Rose()) IncreaseStreakPoint().Raise(true, {});
+}
+
+void StreakSystemController::DecreaseStreakPointTest() {
+    LowerStreakPoint();
+    DecreaseStreakPoint().Raise(true);
 }
 
 Event<bool, StreakSystemController::AnimFinishAction>& StreakSystemController::IncreaseStreakPoint() {
@@ -111,10 +135,6 @@ void StreakSystemController::OnStart() {
 void StreakSystemController::OnIncreaseStreakPoint(bool animate, const AnimFinishAction&) {
     StreakSystemController* controller = Find();
     if (animate && controller && !controller->mainPanelON) controller->StartTask(controller->OnOffStreakBar());
-}
-
-void StreakSystemController::OnDecreaseStreakPoint() {
-    core::PlayerRecord().SetCurrentStreakPointIdx(GetFallbackLevel());
 }
 
 Task<> StreakSystemController::OnOffStreakBar() {

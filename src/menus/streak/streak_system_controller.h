@@ -5,6 +5,7 @@
 #include "core/runtime/singleton_behaviour.h"
 #include "menus/popups/pop_up_respond.h"
 #include "menus/streak/streak_points_so.h"
+#include "menus/streak/streak_step.h"
 
 namespace quorvex::menus {
 
@@ -38,15 +39,21 @@ public:
     static int MaximumStreakPointFirstTimeRewardGivenBefore();
     static void SetMaximumStreakPointFirstTimeRewardGivenBefore(int number);
 
-    /// The first argument is whether to animate. The streak bar that is showing raises the number, and answers.
+    /// One point up, unless the top is reached. The reward that the step wins is for the caller to grant.
+    static StreakStep RaiseStreakPoint();
+    /// Down to where a loss leads.
+    static StreakStep LowerStreakPoint();
+
+    /// These two show a step that RaiseStreakPoint or LowerStreakPoint has made. The first argument is whether to
+    /// animate. The streak bar that is showing the rise answers when it is over.
     static Event<bool, AnimFinishAction>& IncreaseStreakPoint();
-    /// The number has already fallen when a subscriber hears of it.
     static Event<bool>& DecreaseStreakPoint();
     /// The number was replaced from the player's account.
     static Event<>& QuickInit();
 
-    /// For development: raises an increase, and logs the fallback table.
-    static void IncreaseStreakPointTest() { IncreaseStreakPoint().Raise(true, {}); }
+    /// For development: one point up or down, shown, without any reward; and the fallback table in the log.
+    static void IncreaseStreakPointTest();
+    static void DecreaseStreakPointTest();
     static void DBG_Json();
 
 private:
@@ -55,7 +62,6 @@ private:
     void OnInstanceCreate() override;
     void OnStart() override;
     static void OnIncreaseStreakPoint(bool animate, const AnimFinishAction&);
-    static void OnDecreaseStreakPoint();
     Task<> OnOffStreakBar();
 
     Setup parts;

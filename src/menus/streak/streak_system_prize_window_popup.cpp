@@ -50,19 +50,20 @@ void StreakSystemPrizeWindowPopup::PopUpPage() {
     SetActive(true);
 }
 
-void StreakSystemPrizeWindowPopup::GrantPrize() {
-    if (const auto point = std::exchange(currentRewardPoint, {})) point->ApplyPrizes(true, rewardedWatched);
+void StreakSystemPrizeWindowPopup::ShowPrize() {
+    if (const auto point = std::exchange(currentRewardPoint, {})) point->ShowPrizes(rewardedWatched ? 2 : 1);
 }
 
 void StreakSystemPrizeWindowPopup::ClosePanel() {
-    GrantPrize();
+    ShowPrize();
     KillTweens(GetNode());
     SetActive(false);
 }
 
 void StreakSystemPrizeWindowPopup::OnPressClaimx2Button() {
     WatchAd(services::RewardedAdType::DoubleStreakPrize, [this](bool rewarded) {
-        rewardedWatched = rewarded;
+        // The level has granted the prize once already; the ad's second one is the player's as soon as it is won.
+        if (rewarded && currentRewardPoint && !std::exchange(rewardedWatched, true)) currentRewardPoint->GrantPrizes();
         Close();
     });
 }

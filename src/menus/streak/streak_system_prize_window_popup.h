@@ -7,8 +7,8 @@
 
 namespace quorvex::menus {
 
-/// Shows what a streak point brings when it is first reached. However it is closed it grants the reward, twice over
-/// after an ad.
+/// Shows what a streak point brings when it is first reached. The level has granted the reward already; an ad grants
+/// it a second time, and closing flies what was granted to its counter.
 class StreakSystemPrizeWindowPopup final : public IPopUp {
 public:
     struct PrizeCell {
@@ -39,10 +39,8 @@ private:
     void OnAwake() override;
     void PopUpPage() override;
     void ClosePanel() override;
-    /// The point counts as reached already, so its prize would never be offered again.
-    void OnApplicationQuit() override { GrantPrize(); }
 
-    void GrantPrize();
+    void ShowPrize();
     void OnPressClaimx2Button();
     Task<> SetPrizes(Transform referenceBadge);
     /// Answers how many it has filled.

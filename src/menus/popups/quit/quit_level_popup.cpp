@@ -58,7 +58,8 @@ void QuitLevelPopup::OnAwake() {
     });
     CloseOn(*parts.closeButtonLife);
     CloseOn(*parts.closeButtonStreak);
-    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() ? ShowStreakPage() : Confirm(); });
+    // A level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
+    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsLevelDecided() ? ShowStreakPage() : Confirm(); });
     OnPress(*parts.quitButtonStreak, [this] { Confirm(); });
 }
 
@@ -119,7 +120,12 @@ void QuitLevelPopup::Confirm() {
 }
 
 Task<> QuitLevelPopup::QuitLevel() {
-    Hud::TakeLife();
+    // A main level lost behind the dialog has taken its life and its streak already.
+    const auto* main = gameplay::MainLevelController::Find();
+    if (!main || !main->HasEnded()) {
+        Hud::TakeLife();
+        StreakSystemController::LowerStreakPoint();
+    }
     const auto info = std::make_shared<flow::StateTransitionInfo>();
     info->loadNewLevel = true;
     info->decreaseStreak.flagON = true;
