@@ -65,13 +65,15 @@ TEST_F(GameManagerTest, AHandlerThatLeavesFailsOrAddsAnotherCostsNobodyATurn) {
     EXPECT_THAT(heard, testing::Not(testing::Contains("leaver exit MainLevel")));
 }
 
+// The played levels are not watched, unlike the amounts, so only a save keeps them.
 TEST_F(GameManagerTest, QuittingSavesTheRecordButLosingADuplicateDoesNot) {
-    core::PlayerData::EncryptedDataContainerInstance().Money.SetAmount(4321);
+    core::PlayerData::EncryptedDataContainerInstance().PlayedMainLevelIDs().insert(4321);
+    NewNode().Add<GameManager>();
     NewNode().Add<GameManager>();
     RunFrames();
-    EXPECT_NE(core::EncryptedSaveLoadManager::LoadPlayerData().Money.Amount(), 4321);
+    EXPECT_FALSE(core::EncryptedSaveLoadManager::LoadPlayerData().PlayedMainLevelIDs().contains(4321));
     Restart();
-    EXPECT_EQ(core::PlayerData::EncryptedDataContainerInstance().Money.Amount(), 4321);
+    EXPECT_TRUE(core::PlayerData::EncryptedDataContainerInstance().PlayedMainLevelIDs().contains(4321));
 }
 
 TEST(StateTransitionInfoTest, TheTurnVisitsTheFlagsThatAreOnAndRestsOnTheLast) {

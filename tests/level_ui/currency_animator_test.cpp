@@ -37,16 +37,17 @@ protected:
     std::vector<int> shown;
 };
 
-TEST_F(FlyingRewards, TheDisplayRisesInStepsAndTheRecordIsSavedAfterTheLast) {
+TEST_F(FlyingRewards, TheDisplayRisesInStepsWhileTheRecordIsSavedAtOnce) {
     const Node& animator = AddAnimator();
     Watch(Record().Money);
+    RunFrames();
     CurrencyAnimator::AnimateMoney(1000, 300, {});
     EXPECT_EQ(Record().Money.Amount(), 1000);
-    RunFor(0.75f);
-    EXPECT_FALSE(Logged("DATA SAVED"));
-    RunFor(1);
+    RunFrames();
+    EXPECT_EQ(core::EncryptedSaveLoadManager::LoadPlayerData().Money.Amount(), 1000);
+    EXPECT_THAT(shown, ElementsAre());
+    RunFor(1.75f);
     EXPECT_THAT(shown, ElementsAre(300, 600, 900, 1000));
-    EXPECT_TRUE(Logged("DATA SAVED"));
 
     CurrencyAnimator::InLevelAnimateMoney(3, {}, {});
     RunFor(2);

@@ -122,6 +122,123 @@ TEST_F(LevelEnd, LevelsInARowPayAndCostWhatTheRulesSayAndAreThereAfterARestart) 
     EXPECT_EQ(State()["levelsPlayed"], 33);
 }
 
+// From the moment a level has ended, what it has decided is the player's: closing the game or killing it at any step
+// of the way out keeps it, once.
+TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
+    const auto win = [this](const std::function<void()>& then) { return [this, then] { WinWith(9000), then(); }; };
+    const auto lose = [this](const std::function<void()>& then) { return [this, then] { LoseWith(4000), then(); }; };
+    const auto wait = [this](double seconds) { return [this, seconds] { Wait(seconds); }; };
+    const auto tappable = [this](std::string name) { return [this, name] { WaitForTappable(name); }; };
+    const auto pastThePrize = [this](const std::function<void()>& then) {
+        return [this, then] {
+            WinWith(9000);
+            Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+            then();
+        };
+    };
+    const Standing start{.money = 50, .gems = 100, .lives = 5},
+        onAStreak{.money = 50, .gems = 100, .lives = 5, .streak = 4};
+    const Standing beforeAPrize{.money = 50, .gems = 100, .lives = 5, .streak = 2};
+    const Standing won{.money = 9050, .gems = 100, .lives = 5, .streak = 2};
+    const Standing wonAPrize{.money = 9050, .gems = 110, .lives = 5, .streak = 3};
+    const Standing lost{.money = 50, .gems = 100, .lives = 4, .streak = 1};
+
+    const struct Moment {
+        const char* name;
+        std::function<void()> reach;
+        Standing before, after;
+        int levelsPlayed = 30, bestStreak = kAllPrizesWon;
+        bool interstitial = false, asksForReminders = false;
+    } moments[] = {
+        {.name = "the win", .reach = win(wait(0.1)), .before = start, .after = won},
+        {.name = "the level-end card", .reach = win(wait(4)), .before = start, .after = won},
+        {.name = "CONTINUE", .reach = win(tappable(kContinue)), .before = start, .after = won},
+        {.name = "the interstitial",
+         .reach = win(tappable("SandboxInterstitialAd/closeButton")),
+         .before = start,
+         .after = won,
+         .interstitial = true},
+        {.name = "the prize window",
+         .reach = win(tappable("StreakSystemPrizeWindowPopup/noThanksButton")),
+         .before = beforeAPrize,
+         .after = wonAPrize,
+         .bestStreak = 2},
+        {.name = "the notification question",
+         .reach = win(tappable("SandboxNotificationPermission/confirmButton")),
+         .before = beforeAPrize,
+         .after = wonAPrize,
+         .bestStreak = 2,
+         .asksForReminders = true},
+        {.name = "the rating",
+         .reach = pastThePrize([this] {
+             Tap("BonusLevelOfferPopup/noThanksButton");
+             WaitForTappable("RateUsPopup/closeButton");
+         }),
+         .before = beforeAPrize,
+         .after = wonAPrize,
+         .levelsPlayed = 5,
+         .bestStreak = 2},
+        {.name = "the league's introduction",
+         .reach = pastThePrize([this] { WaitFor("the league", online::MyNakamaManager::IsLeaderBoardActive); }),
+         .before = {.money = 24000, .gems = 100, .lives = 5, .streak = 2},
+         .after = {.money = 33000, .gems = 110, .lives = 5, .streak = 3},
+         .bestStreak = 2},
+        {.name = "a won bonus level",
+         .reach = win([this] {
+             Tap(kContinue);
+             Tap("BonusLevelOfferPopup/playButton");
+             WaitForState("BonusLevel");
+             Wait(3);
+             gameplay::BonusLevelController::CompleteLevel();
+             Wait(0.5);
+         }),
+         .before = onAStreak,
+         .after = {.money = 50 + 9450 - 500 + 2625, .gems = 110, .lives = 5, .streak = 5},
+         .levelsPlayed = 2},
+        {.name = "a loss",
+         .reach = lose(wait(4)),
+         .before = {.money = 50, .gems = 100, .lives = 5, .streak = 3},
+         .after = lost},
+        {.name = "the offer to keep the streak",
+         .reach = lose(tappable("NoStreakDecreaseOfferPopup/closeButton")),
+         .before = onAStreak,
+         .after = lost},
+        {.name = "a streak bought back",
+         .reach = lose([this] {
+             Tap("NoStreakDecreaseOfferPopup/buyButton");
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = {.money = 4050, .gems = 50, .lives = 5, .streak = 4}},
+    };
+    for (const Moment& moment : moments) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} at {}", killed ? "killed" : "closed", moment.name));
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                std::filesystem::remove_all(entry.path());
+            }
+            PreparePlayer(moment.levelsPlayed, moment.before, moment.bestStreak);
+            if (moment.asksForReminders) folder.Write("sandbox.json", R"({"notifications": {"permission": "ask"}})");
+            StartToMenu();
+            auto& rigging = flow::GameManager::TestParameters();
+            rigging.TestMode = true;
+            rigging.noInterstitial = !moment.interstitial;
+            StartLevel();
+            moment.reach();
+            killed ? Kill() : Quit();
+
+            Start();
+            WaitForState("MainMenu");
+            Wait(1);
+            EXPECT_EQ(Now(), moment.after);
+            EXPECT_EQ(State()["levelsPlayed"], moment.levelsPlayed + 1);
+            Wait(5);
+            EXPECT_EQ(Now(), moment.after) << "paid twice";
+            Quit();
+        }
+    }
+}
+
 TEST_F(LevelEnd, KeepingTheStreakAlsoKeepsTheLifeAndTheMoney) {
     Begin(30, {.streak = 4});
     LoseWith(3000);

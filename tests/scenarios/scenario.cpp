@@ -41,6 +41,16 @@ void Phone::Quit() {
     EXPECT_THAT(logLines, testing::Each(testing::Not(fault)));
 }
 
+void Phone::Kill() {
+    namespace fs = std::filesystem;
+    // Every frame commits its writes before the next one begins, so the folder as it stands is what a kill leaves.
+    const TempDir left;
+    fs::copy(folder.Path(), left.Path(), fs::copy_options::recursive);
+    Quit();
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+    fs::copy(left.Path(), folder.Path(), fs::copy_options::recursive);
+}
+
 void Phone::Prepare(const std::function<void()>& write) {
     Quit();
     const app::Game game(options);

@@ -23,6 +23,9 @@ public:
     /// Starts, and waits until the menu can be used.
     void StartToMenu();
     void Quit();
+    /// Ends the game as a kill would at this moment: no quit hooks run, and the data folder stays as the frames so far
+    /// have left it.
+    void Kill();
     /// Writes saved data for the next start, through an application that has no scenes.
     void Prepare(const std::function<void()>& write);
 

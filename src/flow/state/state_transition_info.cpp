@@ -125,7 +125,8 @@ void StateTransitionInfo::GiveLevelEndRewards(bool animate) {
         CurrencyAnimator::ShowGrantedGem(gems, kBonusGemsPerUnit, MiddleAtHeight(kBonusRewardHeight));
     } else if (money > 0) {
         Hud::ShowBrieflyOverLevel(Hud::HudButtons::MoneyButton);
-        CurrencyAnimator::ShowGrantedMoney(money, level_rewards::MoneyPerUnit(money), MiddleAtHeight(kMainRewardHeight));
+        CurrencyAnimator::ShowGrantedMoney(money, level_rewards::MoneyPerUnit(money),
+                                           MiddleAtHeight(kMainRewardHeight));
     }
 }
 

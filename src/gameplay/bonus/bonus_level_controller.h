@@ -10,7 +10,7 @@
 namespace quorvex::flow {
 class CameraSizeFitter;
 class StateTransitionInfo;
-}
+}  // namespace quorvex::flow
 
 namespace quorvex::level_ui::bonus {
 class MyKeyboardController_Bonus;

@@ -94,7 +94,8 @@ Task<> BottomLevelUI::Continue() {
     const Promise<bool> adOver;
     services::MyAdManager::ShowInterstitial(services::InterstitialAdType::bonus_level_end, adOver);
     co_await adOver;
-    engine::StartTask(App().lifetime, ReturnToMenu(Controller().Result(), Attributes().LevelID(), playerdLikedTheLevel));
+    engine::StartTask(App().lifetime,
+                      ReturnToMenu(Controller().Result(), Attributes().LevelID(), playerdLikedTheLevel));
 }
 
 }  // namespace quorvex::level_ui::bonus

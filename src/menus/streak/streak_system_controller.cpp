@@ -32,9 +32,7 @@ struct Fallbacks {
 
 /// Made with the controller's own listeners, so that these come before any bar's.
 struct StreakSystemController::Events : Object {
-    Events() {
-        increase.Subscribe(*this, OnIncreaseStreakPoint);
-    }
+    Events() { increase.Subscribe(*this, OnIncreaseStreakPoint); }
 
     Event<bool, AnimFinishAction> increase;
     Event<bool> decrease;
@@ -73,7 +71,8 @@ StreakStep StreakSystemController::RaiseStreakPoint() {
     core::PlayerRecord().SetCurrentStreakPointIdx(to);
     if (to > highest) SetMaximumStreakPointFirstTimeRewardGivenBefore(to);
     LogInfo("Current Streak Point is {}", to);
-    return {.from = from, .to = to, .firstTimeReward = to > highest && reached.HasFirstTimeReward() ? &reached : nullptr};
+    return {
+        .from = from, .to = to, .firstTimeReward = to > highest && reached.HasFirstTimeReward() ? &reached : nullptr};
 }
 
 StreakStep StreakSystemController::LowerStreakPoint() {
