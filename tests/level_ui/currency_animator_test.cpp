@@ -91,6 +91,10 @@ TEST_F(FlyingRewards, NothingIsLostOrPaidTwiceWhenAFlightIsCutShort) {
         CurrencyAnimator::AnimateGem(100, 10, {});
         CurrencyAnimator::AnimateBooster(9, kHammer, {}, {});
         RunFor(1);
+        // A kill now would find it all saved.
+        EXPECT_EQ(core::EncryptedSaveLoadManager::LoadPlayerData().Gem.Amount(), gems + 100);
+        EXPECT_EQ(App().preferences.GetInt("Hint"), hammers + 9);
+        EXPECT_LT(Hammers(), hammers + 9) << "still on their way";
         interrupt(animator);
         RunFor(1);
         Restart();

@@ -14,8 +14,19 @@ struct Usage {
 
 void Booster::AddBooster(int amount) {
     ownedCount = SaturatingAdd(ownedCount, amount);
-    PlayerData::SaveBoosterData(boosterType, ownedCount);
+    PlayerData::SaveBoosterData(boosterType, SaturatingAdd(ownedCount, arriving));
     OnAmountChanged.Raise();
+}
+
+void Booster::AddBoosterArriving(int amount) {
+    if (amount <= 0) return;
+    arriving = SaturatingAdd(arriving, amount);
+    PlayerData::SaveBoosterData(boosterType, SaturatingAdd(ownedCount, arriving));
+}
+
+void Booster::Arrive() {
+    if (arriving > 0) --arriving;
+    AddBooster(1);
 }
 
 void Booster::Use(std::string levelId) {

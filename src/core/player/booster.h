@@ -21,6 +21,10 @@ public:
 
     /// Saves the new count and raises OnAmountChanged.
     void AddBooster(int amount);
+    /// Saves `amount` more at once, which the count takes in one at a time with Arrive: a flight only delays the
+    /// number on display.
+    void AddBoosterArriving(int amount);
+    void Arrive();
     /// Runs the effect and takes one; without an effect nothing happens. The caller checks that one is owned.
     void Use(std::string levelId);
 
@@ -32,6 +36,10 @@ public:
     /// What using it does, installed for as long as a level runs.
     std::function<void()> effect;
     Event<> OnAmountChanged;
+
+private:
+    /// Saved already, and not counted yet.
+    int arriving = 0;
 };
 
 /// Also the preference key of the owned count.

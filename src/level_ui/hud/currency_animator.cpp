@@ -77,13 +77,14 @@ void CurrencyAnimator::AnimateLife(int amount, int eachUnitAmount, Vec2 spawnPos
 void CurrencyAnimator::AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
                                       Callback onUnitFinish, Callback onAnimationFinish) {
     constexpr std::array kSprites = {&Setup::hintBoosterSprite, &Setup::timeBoosterSprite, &Setup::guessBoosterSprite};
+    PlayerData::OwnedBoosters().at(type).AddBoosterArriving(amount);
     Start({.sprite = kSprites.at(static_cast<std::size_t>(type)),
            .unitsToArrive = amount,
            .spawnPosition = spawnPosition,
            .endPosition = endPosition,
            .onUnitFinish = std::move(onUnitFinish),
            .onAnimationFinish = std::move(onAnimationFinish),
-           .creditUnit = [type] { PlayerData::OwnedBoosters().at(type).AddBooster(1); }});
+           .creditUnit = [type] { PlayerData::OwnedBoosters().at(type).Arrive(); }});
 }
 
 void CurrencyAnimator::InLevelAnimateMoney(int unitCount, Vec2 spawnPosition, Vec2 endPosition, Callback onUnitFinish,

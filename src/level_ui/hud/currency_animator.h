@@ -61,7 +61,8 @@ public:
     /// The flight alone, for a reward that was added to the real amount earlier.
     static void ShowGrantedGem(int amount, int eachUnitAmount, Vec2 spawnPosition);
     static void ShowGrantedMoney(int amount, int eachUnitAmount, Vec2 spawnPosition);
-    /// Adds one booster with each arrival, after `onUnitFinish`. Without units, neither callback is called.
+    /// Saves the boosters at once, and counts one in with each arrival, after `onUnitFinish`. Without units, neither
+    /// callback is called.
     static void AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
                                Callback onUnitFinish = {}, Callback onAnimationFinish = {});
     /// Coins on a smaller hop, which credit nothing.
