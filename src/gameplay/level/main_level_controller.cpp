@@ -200,6 +200,12 @@ void MainLevelController::HandleHammerUsed() const {
     parts.keyboardController->EnableKeyboard(false);
 }
 
+// Every way out of a level ends its scene: the level's end, the quit dialog, closing the game. The counter may live
+// longer than the level, in the menu, and must not count the menu's time.
+void MainLevelController::OnDestroy() {
+    if (auto* timer = core::TarvelTimer::Find(); timer && HasStarted()) timer->StopTimer();
+}
+
 void MainLevelController::OnApplicationQuit() {
     if (flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
     if (Hud::TakeLife()) LogWarning("-1 LIFE FOR QUITTING");

@@ -37,6 +37,7 @@ private:
     void OnInstanceCreate() override;
     void OnStart() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
     void SetEvents();
     void InitLevel();
