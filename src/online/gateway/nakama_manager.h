@@ -111,7 +111,8 @@ public:
     /// Joins when needed, and refuses while a finished season is unclaimed.
     Task<bool> SubmitLeagueScore(NakamaLeagueData data);
     Task<std::optional<PlayerLeagueInfo>> GetActiveJoinedLeagueInfo();
-    Task<std::optional<Standings>> ListLeagueRecordsAsync(int limit);
+    /// Rows that cannot be read are left out, and counted.
+    Task<std::optional<platform::RowsRead<CustomLeagueRecord>>> ListLeagueRecordsAsync(int limit);
     Task<std::optional<PreviousLeagueResult>> GetPlayedLeagueResult();
     Task<std::optional<LeagueResultList>> GetLeagueResultList(std::string tournamentId);
     Task<bool> DeletePlayedLeagueResult();
