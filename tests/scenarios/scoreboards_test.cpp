@@ -217,6 +217,25 @@ TEST_F(Scoreboards, TheProfileEditorSavesWhatItShowsToTheAccountAlone) {
     EXPECT_EQ(TextOf("savedText"), name + ", avatar 3") << "An empty field erases no name";
 }
 
+TEST_F(Scoreboards, TheProfileEditorKeepsWhatItCouldNotSendForTheNextConnection) {
+    StartIn("ProfileEditor");
+    const std::string name = Gateway().NakamaDisplayName();
+    Game().SetOnline(false);
+    WaitFor("the loss", [] { return !NakamaManager::IsConnected(); });
+    for (const char* step : {"editProfileButton", "Avatar_4", "inputField"}) Tap(step);
+    Game().Type("q");
+    Tap("saveButton");
+    WaitForTappable("editProfileButton");
+    Tap("editProfileButton");
+    EXPECT_EQ(First<TextInput>().Text(), name + "q") << "the editor shows what the account is to hold";
+    Tap("closeButton");
+
+    Game().SetOnline(true);
+    WaitFor(
+        "the account to take the edit", [&] { return Gateway().NakamaDisplayName() == name + "q"; }, 10);
+    EXPECT_EQ(Gateway().NakamaAvatarIndex(), 4);
+}
+
 TEST_F(Scoreboards, AFailureTakesTheSpinnerDown) {
     StartIn("Tournament");
     Finish(FailUnderSpinner());

@@ -65,9 +65,7 @@ Task<> SubmitScore() {
 }
 
 Task<> SendNameAndAvatar() {
-    if (!co_await ConnectedAsPlayer()) co_return;
-    co_await Gateway().UpdateUserAccountAsync(PlayerIdentityData::PlayerNameLocal(),
-                                              PlayerIdentityData::PlayerAvatarURL());
+    if (co_await ConnectedAsPlayer()) co_await Gateway().SendUnsentProfile();
 }
 
 void SetPreviousStandings(Standings rows) {
@@ -286,6 +284,7 @@ void MyNakamaManager::SubmitCurrentLeagueScore() {
 }
 
 void MyNakamaManager::UpdateUserAccountNameAndAvatarAsync() {
+    NakamaManager::KeepUnsentProfile({PlayerIdentityData::PlayerNameLocal(), PlayerIdentityData::PlayerAvatarURL()});
     if (MyNakamaManager* manager = Find()) manager->StartTask(SendNameAndAvatar());
 }
 
