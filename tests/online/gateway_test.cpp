@@ -6,6 +6,7 @@
 #include "online/league/league_claim.h"
 #include "online/league/league_timer.h"
 #include "online/league/my_nakama_manager.h"
+#include "online/league/player_pool_so.h"
 #include "platform/protected_storage.h"
 #include "platform/sandbox/backend/embedded_backend.h"
 #include "platform/sandbox/sandbox_device.h"
@@ -294,15 +295,42 @@ TEST_F(Gateway, WaitsOutASeasonThatIsClosed) {
 
 TEST_F(Gateway, GivesUpOnStandingsThatLackThePlayer) {
     const json rival{{"score", "5"}, {"rank", "1"}, {"metadata", R"({"nickname": "Ada"})"}};
-    const json huge{{"score", "2147483648"}, {"rank", "2"}, {"metadata", "{}"}};
-    replaced = {{"/v2/tournament", Reply({{"records", {rival, huge, rival}}})}};
+    replaced = {{"/v2/tournament", Reply({{"records", {rival, rival}}})}};
     LaunchInLeague();
     EXPECT_EQ(Requests("/v2/tournament"), 1);
-    EXPECT_EQ(MyNakamaManager::CurrentLeagueSO().PlayerDataPool().size(), 1);
+    EXPECT_EQ(MyNakamaManager::CurrentLeagueSO().PlayerDataPool().size(), 2);
     RunFor(20);
     EXPECT_EQ(Requests("/v2/tournament"), 3);
     EXPECT_FALSE(MyNakamaManager::RequestingFromServer());
     EXPECT_FALSE(status);
+}
+
+// Whether the player's own row is among them or not, unreadable records are no sign that the player left the group.
+TEST_F(Gateway, AnUnreadableRecordCostsItsOwnRowAndNeverThePlayersGroup) {
+    LaunchInLeague();
+    const std::string name = NakamaManager::Instance()->NakamaUserName();
+    const json rival{{"score", "5"}, {"rank", "1"}, {"metadata", R"({"nickname": "Ada"})"}};
+    const json own{{"username", name}, {"score", "4"}, {"rank", "2"}};
+    const json unreadable[] = {{{"score", "lots"}}, {{"rank", "99999999999999999999"}}, {{"score", "2147483648"}}, 7};
+    const PlayerPoolSO& standings = MyNakamaManager::CurrentLeagueSO();
+    for (const json& bad : unreadable) {
+        replaced = {{"/v2/tournament", Reply({{"records", {rival, bad, own}}})}};
+        ASSERT_TRUE(Refresh(true)) << bad;
+        EXPECT_EQ(standings.PlayerDataPool().size(), 2) << bad;
+        EXPECT_EQ(standings.OwnRow()->Rank, 2) << bad;
+
+        json ownUnreadable = own;
+        if (bad.is_object()) ownUnreadable.update(bad);
+        replaced = {{"/v2/tournament", Reply({{"records", {rival, bad.is_object() ? ownUnreadable : bad}}})}};
+        requests.clear();
+        EXPECT_TRUE(Refresh(true)) << bad;
+        RunFor(10);
+        EXPECT_EQ(Requests("/v2/storage/delete"), 0) << bad;
+        EXPECT_EQ(Requests("/v2/tournament"), 1) << bad;
+        EXPECT_EQ(standings.PlayerDataPool().size(), 1) << bad;
+        EXPECT_TRUE(status) << bad;
+    }
+    EXPECT_TRUE(Logged("\"score\" is not a whole number; the row is left out"));
 }
 
 TEST_F(Gateway, FindsItsRowInRepliesThatLeaveOutMembersOrHoldEndlessNames) {

@@ -75,7 +75,7 @@ TEST_F(BackendClientTest, TwoPlayersMeetOverRealHttp) {
     EXPECT_TRUE(Finish(client.Rpc(bob, "run_league_join_logic_rpc", R"({"tier_no": 1, "leagueScore": 20})")));
     const std::string info = *Finish(client.Rpc(ada, "get_active_league_info_rpc"));
     const std::string group = json::parse(info)["tournamentId"];
-    EXPECT_THAT(*Finish(client.ListTournamentRecords(ada, group, 50)),
+    EXPECT_THAT(Finish(client.ListTournamentRecords(ada, group, 50))->rows,
                 ElementsAre(testing::FieldsAre(bob->userId, bob->username, 20, 1, testing::_),
                             testing::FieldsAre(ada->userId, ada->username, 10, 2, testing::_)));
     EXPECT_EQ(Finish(client.ListTournamentRecords(ada, "../account?", 50)).Error().message, "No such tournament.");
@@ -87,9 +87,10 @@ TEST_F(BackendClientTest, TwoPlayersMeetOverRealHttp) {
 
     EXPECT_TRUE(Finish(client.Rpc(ada, "submit_score_rpc", R"({"totalMoney": 5})")));
     EXPECT_TRUE(Finish(client.Rpc(bob, "submit_score_rpc", R"({"totalMoney": 9})")));
-    EXPECT_EQ(Finish(client.ListLeaderboardRecords(ada, kLifetimeLeaderboardId, 1))->at(0).score, 9);
+    EXPECT_EQ(Finish(client.ListLeaderboardRecords(ada, kLifetimeLeaderboardId, 1))->rows.at(0).score, 9);
     EXPECT_EQ(
-        Finish(client.ListLeaderboardRecordsAroundOwner(ada, kLifetimeLeaderboardId, ada->userId, 1))->at(0).score, 5);
+        Finish(client.ListLeaderboardRecordsAroundOwner(ada, kLifetimeLeaderboardId, ada->userId, 1))->rows.at(0).score,
+        5);
 }
 
 TEST_F(BackendClientTest, AnExpiredSessionIsRenewedInPlaceByItsRefreshTokenOrElseByALogin) {
@@ -156,15 +157,19 @@ TEST_F(BackendClientTest, SendsNothingWhileOffline) {
     EXPECT_THAT(requests, testing::IsEmpty());
 }
 
-TEST_F(BackendClientTest, ToleratesMissingMembersAndCamelCase) {
+TEST_F(BackendClientTest, ToleratesMissingMembersCamelCaseAndUnreadableRecords) {
     const auto account =
         Finish(Answering(R"({"user": {"displayName": "[[\"[", "avatarUrl": "1_2_3", "location": null}, "extra": [1]})")
                    .GetAccount(session));
     EXPECT_THAT(*account, testing::FieldsAre("", "", "[[\"[", "1_2_3", "", "", ""));
 
-    const auto records = Finish(Answering(R"({"records": [{"ownerId": "a", "score": "5000000000"}]})")
+    const auto records = Finish(Answering(R"({"records": [{"ownerId": "a", "score": "5000000000"},
+                                                          {"score": "99999999999999999999"}, {"rank": "1st"}, null,
+                                                          {"owner_id": "b", "rank": "2"}]})")
                                     .ListTournamentRecords(session, "group", 50));
-    EXPECT_THAT(*records, ElementsAre(testing::FieldsAre("a", "", 5'000'000'000, 0, "")));
+    EXPECT_THAT(records->rows,
+                ElementsAre(testing::FieldsAre("a", "", 5'000'000'000, 0, ""), testing::FieldsAre("b", "", 0, 2, "")));
+    EXPECT_EQ(records->unreadable.size(), 3) << "a record that cannot be read costs only its own row";
 
     const auto login =
         Finish(Answering(json{{"token", token}, {"refreshToken", "r"}}.dump()).AuthenticateDevice("a", true));
@@ -203,8 +208,7 @@ TEST_F(BackendClientTest, HostileRepliesAreErrors) {
         {rpc, R"({"payload": 7})"},
         {read, R"({"objects": {}})"},
         {read, R"({"objects": [null]})"},
-        {list, R"({"records": [{"score": "99999999999999999999"}]})"},
-        {list, R"({"records": [{"rank": "1st"}]})"},
+        {list, R"({"records": {}})"},
         {list, json{{"records", std::vector<json>(5000, json::object())}}.dump()},
     };
     for (const auto& [succeeds, body] : cases) EXPECT_FALSE(succeeds(Answering(body))) << body.substr(0, 80);

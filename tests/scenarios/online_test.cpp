@@ -5,6 +5,7 @@
 #include "online/gateway/nakama_manager.h"
 #include "online/league/my_nakama_manager.h"
 #include "online/profile/player_profile_panel.h"
+#include "online/profile/profile_avatar_button.h"
 #include "online/waiting/tarvel_waiting_screen.h"
 #include "scenarios/level_scenario.h"
 #include "services/ads/my_ad_manager.h"
@@ -128,6 +129,52 @@ TEST_F(Online, WhatWasEarnedOfflineIsSentWhenTheConnectionReturns) {
     Connect(other, "device-of-ada");
     StartAndSync(other);
     EXPECT_EQ(other.State()["money"], 31'000);
+}
+
+/// The portraits that the profile's edit view marks as chosen.
+std::vector<std::string> HighlightedAvatars() {
+    std::vector<std::string> names;
+    for (const auto& button : App().scenes.Tree().GetAllInChildren<online::ProfileAvatarButton>()) {
+        if (button->GetNode().Find("highlightFrame")->IsActive()) names.push_back(button->GetNode().name);
+    }
+    return names;
+}
+
+TEST_F(Online, AProfileSavedOfflineOutlivesTheGameAndTheAccountsOlderValuesAndIsSentOnce) {
+    std::atomic<int> accountUpdates = 0;
+    const backend::HttpServer counting({}, 1 << 16, [&](const platform::HttpRequest& request) {
+        if (request.method == "PUT" && request.url.ends_with("/v2/account")) ++accountUpdates;
+        return server.Backend().Handle(request);
+    });
+    Connect(ada, "device-of-ada");
+    ada.options.serverUrl = counting.Url();
+    PrepareLeaguePlayer(ada, "Ada", 30'000);
+    StartAndSync(ada);
+    ada.WaitFor("the account's name", [] { return NakamaManager::Instance()->NakamaDisplayName() == "Ada"; });
+    const int updatesBefore = accountUpdates;
+
+    ada.Game().SetOnline(false);
+    ada.WaitFor("the loss", [] { return !NakamaManager::IsConnected(); });
+    for (const char* control : {"profilePanelButton", "setButton", "Avatar_5", "inputField"}) ada.Tap(control);
+    ada.Game().Type("z");
+    ada.Tap("saveButton");
+    for (const char* control : {"setButton", "Avatar_2", "backButton", "setButton"}) ada.Tap(control);
+    EXPECT_THAT(HighlightedAvatars(), ElementsAre("Avatar_5")) << "a choice that was not saved is dropped";
+
+    ada.options.online = false;
+    ada.StartToMenu();
+    ada.Wait(1);
+    ada.Game().SetOnline(true);
+    ada.WaitFor("the return", NakamaManager::IsConnected);
+    ada.Wait(2);
+    EXPECT_EQ(PlayerIdentityData::PlayerNameLocal(), "Adaz");
+    EXPECT_EQ(PlayerIdentityData::PlayerAvatarIdx(), 5);
+    EXPECT_EQ(accountUpdates, updatesBefore + 1);
+
+    Connect(other, "device-of-ada");
+    StartAndSync(other);
+    EXPECT_EQ(PlayerIdentityData::PlayerNameLocal(), "Adaz");
+    EXPECT_EQ(PlayerIdentityData::PlayerAvatarIdx(), 5);
 }
 
 TEST_F(Online, AServerThatAnswersGarbageLeavesTheGameAlone) {

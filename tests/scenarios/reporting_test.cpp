@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "core/player/player_record.h"
+#include "core/save/player_prefs_extensions.h"
 #include "core/time/tarvel_timer.h"
 #include "scenarios/level_scenario.h"
 
@@ -15,6 +17,14 @@ protected:
         for (std::string line; std::getline(lines, line);) names.push_back(nlohmann::json::parse(line).at("name"));
         std::erase(names, "ad_impression");
         return names;
+    }
+
+    static int StoredPlayTime() {
+        return core::PlayerPrefsExtensions::GetOrZero<int>(core::TarvelTimer::TIMER_SAVE_KEY);
+    }
+    /// Between two of the counter's own stores, so that only a stop can have stored it.
+    void WaitForCountBetweenStores() {
+        WaitFor("a count between stores", [] { return core::TarvelTimer::Instance().SecondsPast() % 5 == 2; });
     }
 };
 
@@ -47,6 +57,31 @@ TEST_F(Reporting, WhatAPlayerDoesOnTheWayToAMilestoneIsReportedOnceAndInOrder) {
                                      "c_ad_interstitial", "c_complete_level", "c_skip_bonus_level", "c_start_level",
                                      "c_boosteruse_crush", "c_complete_level", "c_adjust_event_success", "c_rate"));
     EXPECT_THAT(folder.Read("analytics.jsonl"), testing::HasSubstr(R"("EventToken":"k3tm7v")"));
+}
+
+// The developers' option makes the counter in the menu, where it outlives the level.
+TEST_F(Reporting, PlayTimeCountsTheLevelOnlyWhicheverWayItIsLeft) {
+    PrepareLevelsPlayed();
+    StartToMenu();
+    core::PlayerRecord().SetCurrentStreakPointIdx(1);
+    Game().Debug("IncreaseTotalPlayedDuration_5mn");
+    StartLevel();
+    Wait(7);
+    Game().Back();
+    Tap("QuitLevelPopup/quitButtonLife");
+    WaitForTappable("settingsButton");
+    const int played = StoredPlayTime();
+    EXPECT_GE(played, 300 + 7);
+    Wait(30);
+    EXPECT_EQ(StoredPlayTime(), played);
+    EXPECT_EQ(core::TarvelTimer::Instance().SecondsPast(), played);
+
+    StartLevel();
+    WaitForCountBetweenStores();
+    const int playedBeforeClosing = core::TarvelTimer::Instance().SecondsPast();
+    EXPECT_GT(playedBeforeClosing, played);
+    Quit();
+    Prepare([&] { EXPECT_EQ(StoredPlayTime(), playedBeforeClosing); });
 }
 
 }  // namespace

@@ -217,6 +217,25 @@ TEST_F(Scoreboards, TheProfileEditorSavesWhatItShowsToTheAccountAlone) {
     EXPECT_EQ(TextOf("savedText"), name + ", avatar 3") << "An empty field erases no name";
 }
 
+TEST_F(Scoreboards, TheProfileEditorKeepsWhatItCouldNotSendForTheNextConnection) {
+    StartIn("ProfileEditor");
+    const std::string name = Gateway().NakamaDisplayName();
+    Game().SetOnline(false);
+    WaitFor("the loss", [] { return !NakamaManager::IsConnected(); });
+    for (const char* step : {"editProfileButton", "Avatar_4", "inputField"}) Tap(step);
+    Game().Type("q");
+    Tap("saveButton");
+    WaitForTappable("editProfileButton");
+    Tap("editProfileButton");
+    EXPECT_EQ(First<TextInput>().Text(), name + "q") << "the editor shows what the account is to hold";
+    Tap("closeButton");
+
+    Game().SetOnline(true);
+    WaitFor(
+        "the account to take the edit", [&] { return Gateway().NakamaDisplayName() == name + "q"; }, 10);
+    EXPECT_EQ(Gateway().NakamaAvatarIndex(), 4);
+}
+
 TEST_F(Scoreboards, AFailureTakesTheSpinnerDown) {
     StartIn("Tournament");
     Finish(FailUnderSpinner());
@@ -230,15 +249,18 @@ TEST_F(Scoreboards, AFailureTakesTheSpinnerDown) {
     EXPECT_FALSE(IsSpinning());
 }
 
-TEST_F(Scoreboards, RowsEndAtTheFirstRecordThatCannotBeRead) {
+TEST_F(Scoreboards, ARecordThatCannotBeReadCostsOnlyItsRow) {
     StartIn("Tournament");
-    EXPECT_THAT(NakamaExtensions::CastToCustomTournamentRecords({
-                    {.ownerId = "a", .score = 9, .rank = 1, .metadata = R"({"avatarID": 3, "nickname": "Al"})"},
-                    {.ownerId = "b", .score = 8, .rank = 2, .metadata = "{}"},
-                    {.ownerId = "c", .score = 1LL << 31, .rank = 3, .metadata = "{}"},
-                    {.ownerId = "d", .score = 6, .rank = 4, .metadata = "{}"},
-                }),
-                ElementsAre(ScoreboardRecord{9, 1, "a", "Al", 3}, ScoreboardRecord{8, 2, "b", "", 0}));
+    EXPECT_THAT(
+        NakamaExtensions::CastToCustomTournamentRecords({
+            .rows = {{.ownerId = "a", .score = 9, .rank = 1, .metadata = R"({"avatarID": 3, "nickname": "Al"})"},
+                     {.ownerId = "b", .score = 1LL << 31, .rank = 2, .metadata = "{}"},
+                     {.ownerId = "c", .score = 7, .rank = 3, .metadata = R"({"avatarID": "three"})"},
+                     {.ownerId = "d", .score = 6, .rank = 4, .metadata = "{}"}},
+            .unreadable = {"\"score\" is not a whole number"},
+        }),
+        ElementsAre(ScoreboardRecord{9, 1, "a", "Al", 3}, ScoreboardRecord{6, 4, "d", "", 0}));
+    EXPECT_TRUE(Logged("\"score\" is not a whole number; the row is left out"));
 }
 
 }  // namespace

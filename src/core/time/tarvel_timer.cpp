@@ -17,6 +17,10 @@ TarvelTimer& TarvelTimer::Instance() {
     return *instance;
 }
 
+TarvelTimer* TarvelTimer::Find() {
+    return Slot<Handle<TarvelTimer>>().Get();
+}
+
 void TarvelTimer::StartTimer() {
     Load();
     isStarted = true;

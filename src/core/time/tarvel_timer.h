@@ -11,6 +11,8 @@ public:
 
     /// Made on demand in the active scene, and destroyed with it.
     static TarvelTimer& Instance();
+    /// The instance, or null while there is none. It makes none.
+    static TarvelTimer* Find();
 
     /// Counts on from the stored total.
     void StartTimer();

@@ -46,7 +46,7 @@ Task<> ConnectAsyncForTest() {
     co_await Gateway().FetchAccount();
 }
 
-Task<> InitializeUserAccountForTest() {
+Task<bool> InitializeUserAccountForTest() {
     const platform::Account& account = Gateway().NakamaAccount();
     NakamaManager::OptionalText name, avatar, country;
     if (account.displayName.empty()) name = PlayerPoolSO::GenerateRandomName(App().dice);

@@ -223,9 +223,9 @@ NakamaManager::OptionalText NakamaManager::StoredToken(std::string_view key) {
     return TokenStorage().Get(key);
 }
 
-int NakamaManager::NakamaAvatarIndex() const {
+int NakamaManager::AvatarIndexOf(std::string_view avatarUrl) {
     try {
-        return menus::AvatarSystemManager::ParseAvatarDataFromURL(account.avatarUrl).avatarIndex;
+        return menus::AvatarSystemManager::ParseAvatarDataFromURL(avatarUrl).avatarIndex;
     } catch (const std::invalid_argument&) {
         return 0;  // The parser has logged why.
     }

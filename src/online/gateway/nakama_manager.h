@@ -79,7 +79,9 @@ public:
     const std::string& NakamaUserName() const { return account.username; }
     const std::string& NakamaDisplayName() const { return account.displayName; }
     const std::string& NakamaAvatarUrl() const { return account.avatarUrl; }
-    int NakamaAvatarIndex() const;
+    int NakamaAvatarIndex() const { return AvatarIndexOf(account.avatarUrl); }
+    /// The first number of an avatar's data, or 0 when it cannot be read.
+    static int AvatarIndexOf(std::string_view avatarUrl);
     bool IsCurrentUser(std::string_view userId) const { return session && session->userId == userId; }
     /// Goes by the user name that the session had when this was first asked.
     bool IsCurrentUserByName(std::string_view userName);
@@ -111,7 +113,8 @@ public:
     /// Joins when needed, and refuses while a finished season is unclaimed.
     Task<bool> SubmitLeagueScore(NakamaLeagueData data);
     Task<std::optional<PlayerLeagueInfo>> GetActiveJoinedLeagueInfo();
-    Task<std::optional<Standings>> ListLeagueRecordsAsync(int limit);
+    /// Rows that cannot be read are left out, and counted.
+    Task<std::optional<platform::RowsRead<CustomLeagueRecord>>> ListLeagueRecordsAsync(int limit);
     Task<std::optional<PreviousLeagueResult>> GetPlayedLeagueResult();
     Task<std::optional<LeagueResultList>> GetLeagueResultList(std::string tournamentId);
     Task<bool> DeletePlayedLeagueResult();
@@ -153,8 +156,22 @@ public:
     Task<UserAccountMetadata> UpdateLocalTierData();
     /// Gives the server's reply.
     Task<OptionalText> UpdateServerUserMetadata(UserAccountMetadata snapshot);
-    /// What is not given stays as it is.
-    Task<> UpdateUserAccountAsync(OptionalText displayName, OptionalText avatarUrl, OptionalText countryCode = {});
+    /// What is not given stays as it is. True when the account holds what was given.
+    Task<bool> UpdateUserAccountAsync(OptionalText displayName, OptionalText avatarUrl, OptionalText countryCode = {});
+
+    /// A name and an avatar that the player saved for the account. What is not given stays as it is.
+    struct ProfileEdit {
+        bool operator==(const ProfileEdit&) const = default;
+        OptionalText displayName, avatarUrl;
+    };
+    /// Keeps an edit, across runs, until the account has it: it goes to the account at the next connection, before
+    /// the account's older values come to the device. A later edit adds to one that is still kept.
+    static void KeepUnsentProfile(const ProfileEdit& edit);
+    static std::optional<ProfileEdit> UnsentProfile();
+    /// The account's name and avatar as they are to be once the kept edit has been sent.
+    ProfileEdit AccountProfileToBe() const;
+    /// Sends the kept edit, once however many ask. False while some of it is still unsent.
+    Task<bool> SendUnsentProfile();
 
     /// For as long as another account is signed in: no progress is taken from it or given to it, and the league's
     /// coordinator waits.
@@ -184,6 +201,7 @@ private:
     Task<> CompareDataVersions();
     void PushProgress();
     Task<> InitializeOrUpdateUserAccount();
+    Task<> SendKeptProfile();
 
     ServerAccess server;
     platform::BackendClient client;
@@ -193,7 +211,7 @@ private:
     std::function<std::string()> localAvatarUrlGetter;
     std::string deviceId;
     OptionalText ownUserName;
-    TaskHandle comparison;
+    TaskHandle comparison, profileSending;
     bool initialized = false, syncSuspended = false;
 };
 

@@ -11,6 +11,7 @@ using core::PlayerIdentityData;
 using OptionalText = NakamaManager::OptionalText;
 
 constexpr std::string_view UpdateUserMetadaRpc = "update_user_metada_rpc";
+constexpr std::string_view kUnsentProfileKey = "nakama.unsentProfile";
 
 Task<OptionalText> GetUserCountryCode() {
     try {
@@ -31,6 +32,10 @@ void TakeOverAvatar(std::string_view avatarUrl) {
 
 bool Changes(const OptionalText& value, std::string_view stored) {
     return value && !value->empty() && *value != stored;
+}
+
+void ForgetUnsentProfile() {
+    App().preferences.DeleteKey(kUnsentProfileKey);
 }
 
 }  // namespace
@@ -105,9 +110,50 @@ Task<OptionalText> NakamaManager::UpdateServerUserMetadata(UserAccountMetadata s
     co_return reply;
 }
 
-// The account's name and avatar win. The device only fills in what the account lacks.
+void NakamaManager::KeepUnsentProfile(const ProfileEdit& edit) {
+    const ProfileEdit kept = UnsentProfile().value_or(ProfileEdit{});
+    platform::OrderedJson json = platform::OrderedJson::object();
+    if (const OptionalText name = edit.displayName ? edit.displayName : kept.displayName) json["displayName"] = *name;
+    if (const OptionalText avatar = edit.avatarUrl ? edit.avatarUrl : kept.avatarUrl) json["avatarUrl"] = *avatar;
+    App().preferences.SetString(kUnsentProfileKey, WritePayload(json));
+}
+
+std::optional<NakamaManager::ProfileEdit> NakamaManager::UnsentProfile() {
+    if (!App().preferences.HasKey(kUnsentProfileKey)) return std::nullopt;
+    try {
+        const auto kept = platform::WireObject::Parse(App().preferences.GetString(kUnsentProfileKey));
+        return ProfileEdit{kept.OptionalText("displayName"), kept.OptionalText("avatarUrl")};
+    } catch (const platform::WireError& error) {
+        LogError("The profile that was kept to be sent cannot be read, and is dropped: {}", error.what());
+        ForgetUnsentProfile();
+        return std::nullopt;
+    }
+}
+
+NakamaManager::ProfileEdit NakamaManager::AccountProfileToBe() const {
+    const ProfileEdit kept = UnsentProfile().value_or(ProfileEdit{});
+    return {kept.displayName.value_or(account.displayName), kept.avatarUrl.value_or(account.avatarUrl)};
+}
+
+Task<bool> NakamaManager::SendUnsentProfile() {
+    if (!profileSending.IsRunning()) profileSending = StartTask(SendKeptProfile());
+    co_await WaitWhile([this] { return profileSending.IsRunning(); });
+    co_return !UnsentProfile();
+}
+
+// An edit that is saved while this one is on its way is sent after it.
+Task<> NakamaManager::SendKeptProfile() {
+    while (const auto edit = UnsentProfile()) {
+        if (!co_await UpdateUserAccountAsync(edit->displayName, edit->avatarUrl)) co_return;
+        if (UnsentProfile() == edit) ForgetUnsentProfile();
+    }
+}
+
+// The account's name and avatar win over the device's, but for an edit that the account did not get in time: that is
+// newer, and goes to the account first. The device only fills in what the account lacks.
 Task<> NakamaManager::InitializeOrUpdateUserAccount() {
     co_await WaitWhile([this] { return syncSuspended; });
+    if (!co_await SendUnsentProfile()) co_return;
     const bool lacksName = account.displayName.empty(), lacksAvatar = account.avatarUrl.empty();
     if (!lacksName) PlayerIdentityData::SetPlayerNameLocal(account.displayName);
     if (!lacksAvatar) TakeOverAvatar(account.avatarUrl);
@@ -127,11 +173,11 @@ Task<> NakamaManager::InitializeOrUpdateUserAccount() {
     co_await UpdateUserAccountAsync(name, avatar, country);
 }
 
-Task<> NakamaManager::UpdateUserAccountAsync(OptionalText displayName, OptionalText avatarUrl,
-                                             OptionalText countryCode) {
+Task<bool> NakamaManager::UpdateUserAccountAsync(OptionalText displayName, OptionalText avatarUrl,
+                                                 OptionalText countryCode) {
     if (!Changes(displayName, account.displayName) && !Changes(avatarUrl, account.avatarUrl) &&
         !Changes(countryCode, account.location)) {
-        co_return;
+        co_return true;
     }
     try {
         const auto done =
@@ -141,9 +187,11 @@ Task<> NakamaManager::UpdateUserAccountAsync(OptionalText displayName, OptionalT
         LogInfo("Nakama User Data is Updated ==> {0}",
                 fmt::format("Username: {}, DisplayName: {}, AvatarUrl: {}, Location: {}", account.username,
                             account.displayName, account.avatarUrl, account.location));
+        co_return true;
     } catch (const std::exception& error) {
         LogError("Error occured ==> UpdateAccountAsync. \nError:{}", error.what());
     }
+    co_return false;
 }
 
 }  // namespace quorvex::online

@@ -82,7 +82,7 @@ Task<std::optional<PlayerLeagueInfo>> NakamaManager::GetActiveJoinedLeagueInfo()
     co_return info;
 }
 
-Task<std::optional<Standings>> NakamaManager::ListLeagueRecordsAsync(int limit) {
+Task<std::optional<platform::RowsRead<CustomLeagueRecord>>> NakamaManager::ListLeagueRecordsAsync(int limit) {
     if (!co_await MyNakamaManager::CheckConnection()) co_return std::nullopt;
     LogInfo("NakamaManager ===> EXECUTING - ListLeagueRecordsAsync...");
     const std::string group = (co_await GetActiveJoinedLeagueInfo()).value_or(PlayerLeagueInfo{}).tournamentId;
@@ -93,7 +93,7 @@ Task<std::optional<Standings>> NakamaManager::ListLeagueRecordsAsync(int limit) 
     const auto records = co_await Receive(client.ListTournamentRecords(session, group, limit));
     if (!records) co_return std::nullopt;
     LogInfo("{0} ===> EXECUTED - {1} in tournament {2}; {3} records found.", "NakamaManager", "ListLeagueRecordsAsync",
-            group, records->size());
+            group, records->rows.size() + records->unreadable.size());
     co_return NakamaExtensions::CastToCustomLeagueRecords(*records, *this);
 }
 

@@ -16,7 +16,7 @@ std::string TournamentPayload(const NakamaManager& gateway, int score) {
     return NakamaTournamentData{score, {gateway.NakamaAvatarIndex(), gateway.NakamaDisplayName()}}.ToJson();
 }
 
-using Listing = std::vector<platform::ScoreRecord>;
+using Listing = NakamaExtensions::Listing;
 
 Task<ScoreboardRecords> ReceiveRows(platform::BackendClient::Reply<Listing> call,
                                     ScoreboardRecords (*cast)(const Listing&)) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/backend/backend_client.h"
@@ -31,6 +32,19 @@ auto Receive(platform::BackendClient::Reply<Reply> call, Read read = {})
 template <typename Record>
 Record ReadRecord(std::string_view json) {
     return Record::Read(platform::WireObject::Parse(json));
+}
+
+/// Tells why each row that was left out of a list could not be read.
+inline void LogUnreadableRows(const std::vector<std::string>& reasons) {
+    for (const std::string& why : reasons) LogError("Exception: {}; the row is left out", why);
+}
+
+/// The rows of the list `name`, each read by `read` on its own: one that cannot be read is logged and left out.
+template <typename Read>
+auto ReadRows(const platform::WireObject& object, std::string_view name, std::size_t maxCount, Read read) {
+    auto list = object.EachObject(name, maxCount, read);
+    LogUnreadableRows(list.unreadable);
+    return std::move(list.rows);
 }
 
 /// Keeps the members' order. Bytes that are not UTF-8 are replaced.

@@ -12,7 +12,7 @@ constexpr std::size_t kMostResults = 1000;
 /// Far more than any row can show.
 constexpr std::size_t kMostCharactersKept = 256;
 
-/// What another player wrote is cut, not refused: a refusal would end the standings at that player's row.
+/// What another player wrote is cut, not refused: a refusal would cost that player's row.
 std::string PlayersText(const WireObject& object, std::string_view name) {
     return core::ToUtf8(core::ToCodePoints(object.Text(name, WireObject::kAnyLength)).substr(0, kMostCharactersKept));
 }
@@ -72,12 +72,9 @@ std::string PreviousLeagueResult::ToString() const {
 }
 
 LeagueResultList LeagueResultList::Read(const WireObject& object) {
-    LeagueResultList list;
-    for (const WireObject& row : object.Objects("result", kMostResults)) {
-        list.result.push_back(
-            {row.Int("rank"), row.Int("score"), NakamaLeagueData::LeagueMetadata::Read(row.Object("metadata"))});
-    }
-    return list;
+    return {ReadRows(object, "result", kMostResults, [](const WireObject& row) -> LeagueResult {
+        return {row.Int("rank"), row.Int("score"), NakamaLeagueData::LeagueMetadata::Read(row.Object("metadata"))};
+    })};
 }
 
 PlayerLeagueInfo PlayerLeagueInfo::Read(const WireObject& object) {

@@ -65,9 +65,7 @@ Task<> SubmitScore() {
 }
 
 Task<> SendNameAndAvatar() {
-    if (!co_await ConnectedAsPlayer()) co_return;
-    co_await Gateway().UpdateUserAccountAsync(PlayerIdentityData::PlayerNameLocal(),
-                                              PlayerIdentityData::PlayerAvatarURL());
+    if (co_await ConnectedAsPlayer()) co_await Gateway().SendUnsentProfile();
 }
 
 void SetPreviousStandings(Standings rows) {
@@ -246,9 +244,12 @@ Task<bool> MyNakamaManager::RefreshOnce() {
 
 Task<bool> MyNakamaManager::ShowRunningSeason(SeasonStatus status) {
     LogInfo("{0} ===> We found a league we are included with score = {1}", kName, status.score);
-    const auto rows = co_await Gateway().ListLeagueRecordsAsync(kLeagueGroupSize);
-    CurrentLeagueSO().SetPlayerDataPool(rows.value_or(Standings{}));
-    if (!CurrentLeagueSO().OwnRow()) co_return false;
+    auto listing = co_await Gateway().ListLeagueRecordsAsync(kLeagueGroupSize);
+    // A listing that failed, or whose unreadable rows may hold the player's, is no sign that the player left the
+    // group, and must not cost the player that group.
+    if (!listing) throw std::runtime_error("The standings could not be listed");
+    CurrentLeagueSO().SetPlayerDataPool(std::move(listing->rows));
+    if (!CurrentLeagueSO().OwnRow() && listing->unreadable.empty()) co_return false;
     CurrentLeagueListRefreshedEvent().Raise(CurrentLeagueSO(), status);
     leagueTimer->StartTimer(status.remainingTimeForTournamentEnd, [] { LeagueTimerFinishedEvent().Raise(); });
     co_return true;
@@ -283,6 +284,7 @@ void MyNakamaManager::SubmitCurrentLeagueScore() {
 }
 
 void MyNakamaManager::UpdateUserAccountNameAndAvatarAsync() {
+    NakamaManager::KeepUnsentProfile({PlayerIdentityData::PlayerNameLocal(), PlayerIdentityData::PlayerAvatarURL()});
     if (MyNakamaManager* manager = Find()) manager->StartTask(SendNameAndAvatar());
 }
 

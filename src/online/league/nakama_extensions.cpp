@@ -39,22 +39,20 @@ void LogIfOwn(const CustomLeagueRecord& row, std::string_view owner) {
         owner, row.UserName, row.DisplayName, row.AvatarURL, row.Rank, row.Score, row.StreakPoint, row.TrophyCount);
 }
 
+/// Adds what could not be cast to what could not be read, and tells of both.
 template <typename Cast>
-auto CastUntilUnreadable(const std::vector<platform::ScoreRecord>& records, Cast cast) {
-    std::vector<std::invoke_result_t<Cast, const platform::ScoreRecord&>> rows;
-    try {
-        for (const platform::ScoreRecord& record : records) rows.push_back(cast(record));
-    } catch (const platform::WireError& error) {
-        LogError("Exception: {}", error.what());
-    }
+auto CastEachReadable(const NakamaExtensions::Listing& records, Cast cast) {
+    auto rows = platform::ReadEachRow(records.rows, cast);
+    rows.unreadable.insert(rows.unreadable.begin(), records.unreadable.begin(), records.unreadable.end());
+    LogUnreadableRows(rows.unreadable);
     return rows;
 }
 
 }  // namespace
 
-Standings NakamaExtensions::CastToCustomLeagueRecords(const std::vector<platform::ScoreRecord>& records,
-                                                      NakamaManager& gateway) {
-    return CastUntilUnreadable(records, [&](const platform::ScoreRecord& record) {
+platform::RowsRead<CustomLeagueRecord> NakamaExtensions::CastToCustomLeagueRecords(const Listing& records,
+                                                                                   NakamaManager& gateway) {
+    return CastEachReadable(records, [&](const platform::ScoreRecord& record) {
         const LeagueResult result{ToInt32(record.rank), ToInt32(record.score), FaceOf(record)};
         CustomLeagueRecord row = MakeRow(result, record.ownerId, gateway);
         LogIfOwn(row, "OwnerID: " + record.ownerId);
@@ -70,18 +68,20 @@ Standings NakamaExtensions::CastToCustomLeagueRecords(const LeagueResultList& li
     return rows;
 }
 
-ScoreboardRecords NakamaExtensions::CastToCustomTournamentRecords(const std::vector<platform::ScoreRecord>& records) {
-    return CastUntilUnreadable(records, [](const platform::ScoreRecord& record) -> CustomTournamentRecord {
+ScoreboardRecords NakamaExtensions::CastToCustomTournamentRecords(const Listing& records) {
+    const auto cast = [](const platform::ScoreRecord& record) -> CustomTournamentRecord {
         const auto face = MetadataOf<NakamaTournamentData::Metadata>(record);
         return {ToInt32(record.score), ToInt32(record.rank), record.ownerId, face.nickname, face.avatarID};
-    });
+    };
+    return CastEachReadable(records, cast).rows;
 }
 
-ScoreboardRecords NakamaExtensions::CastToCustomLeaderboardRecords(const std::vector<platform::ScoreRecord>& records) {
-    return CastUntilUnreadable(records, [](const platform::ScoreRecord& record) -> CustomLeaderboardRecord {
+ScoreboardRecords NakamaExtensions::CastToCustomLeaderboardRecords(const Listing& records) {
+    const auto cast = [](const platform::ScoreRecord& record) -> CustomLeaderboardRecord {
         const auto face = MetadataOf<NakamaLeaderboardData::Metadata>(record);
         return {ToInt32(record.score), ToInt32(record.rank), record.ownerId, face.displayName, face.avatarIndex};
-    });
+    };
+    return CastEachReadable(records, cast).rows;
 }
 
 int NakamaExtensions::ToInt32(std::int64_t number) {

@@ -5,6 +5,7 @@
 #include "online/league/league_records.h"
 #include "online/scoreboard/scoreboard_record.h"
 #include "platform/backend/backend_records.h"
+#include "platform/backend/wire_object.h"
 
 namespace quorvex::online {
 
@@ -13,13 +14,16 @@ class NakamaManager;
 /// Turns what the backend lists into rows of standings. The gateway tells which row is the player's.
 class NakamaExtensions {
 public:
-    /// Stops at the first record that cannot be read, and gives the rows before it.
-    static Standings CastToCustomLeagueRecords(const std::vector<platform::ScoreRecord>& records,
-                                               NakamaManager& gateway);
+    using Listing = platform::RowsRead<platform::ScoreRecord>;
+
+    /// A record that cannot be read, on the wire or here, is logged and left out: it costs its own row only, and is
+    /// counted among the unreadable.
+    static platform::RowsRead<CustomLeagueRecord> CastToCustomLeagueRecords(const Listing& records,
+                                                                            NakamaManager& gateway);
     static Standings CastToCustomLeagueRecords(const LeagueResultList& list, NakamaManager& gateway);
-    /// These two stop in the same way.
-    static ScoreboardRecords CastToCustomTournamentRecords(const std::vector<platform::ScoreRecord>& records);
-    static ScoreboardRecords CastToCustomLeaderboardRecords(const std::vector<platform::ScoreRecord>& records);
+    /// These two leave records out in the same way.
+    static ScoreboardRecords CastToCustomTournamentRecords(const Listing& records);
+    static ScoreboardRecords CastToCustomLeaderboardRecords(const Listing& records);
 
     /// A record's score or rank as a row holds it. Throws when it does not fit.
     static int ToInt32(std::int64_t number);

@@ -111,10 +111,14 @@ void PlayerProfilePanel::FillInfoView() {
     parts.bonusLevelWon->SetText(std::to_string(LevelLoader::TotalBonusLevelsWon()));
 }
 
+// A choice that was not saved is dropped, so the highlight goes back to the avatar that Save would store.
 void PlayerProfilePanel::FillEditView() {
     if (avatarButtons.empty()) CreateAvatarButtons();
     parts.inputField->SetText(PlayerIdentityData::PlayerNameLocal());
     selectedSpriteIdx = AvatarSystemManager::CurrentAvatarIndex();
+    if (selectedSpriteIdx >= 0 && selectedSpriteIdx < std::ssize(avatarButtons)) {
+        Select(avatarButtons[selectedSpriteIdx]);
+    }
 }
 
 void PlayerProfilePanel::CreateAvatarButtons() {
@@ -122,7 +126,6 @@ void PlayerProfilePanel::CreateAvatarButtons() {
         ProfileAvatarButton& button = parts.buttonPrefab(*parts.content);
         button.GetNode().name = fmt::format("Avatar_{}", index);
         button.Initialize(sprite, [this, index] { OnPressAvatar(index); });
-        if (sprite == AvatarSystemManager::CurrentAvatarSprite()) Select(button);
         avatarButtons.emplace_back(button);
         ++index;
     }

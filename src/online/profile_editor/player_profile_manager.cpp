@@ -13,10 +13,11 @@ constexpr int kFrameChoices = 5;
 }  // namespace
 
 void PlayerProfileManager::OpenPlayerProfile(std::function<void()> onSaved) {
-    const auto gateway = NakamaManager::Instance();
+    // An edit that could not be sent yet is what the account is to hold.
+    const NakamaManager::ProfileEdit profile = NakamaManager::Instance()->AccountProfileToBe();
     profileSaveCallback = std::move(onSaved);
-    selectedAvatarIndex = gateway->NakamaAvatarIndex();
-    parts.playerProfileTab->Open(gateway->NakamaDisplayName(), selectedAvatarIndex);
+    selectedAvatarIndex = NakamaManager::AvatarIndexOf(profile.avatarUrl.value_or(""));
+    parts.playerProfileTab->Open(profile.displayName.value_or(""), selectedAvatarIndex);
 }
 
 void PlayerProfileManager::SelectAvatar(int index) {
@@ -35,9 +36,10 @@ Task<> PlayerProfileManager::UpdateAccount() const {
     const int frameColor = App().dice.Range(0, kFrameChoices), frame = App().dice.Range(0, kFrameChoices);
     // The field is also empty when the editor opened before the account arrived, whose name must not be erased.
     const std::string name = parts.inputField->Text();
-    co_await NakamaManager::Instance()->UpdateUserAccountAsync(
-        name.empty() ? std::nullopt : std::optional(name),
-        menus::AvatarSystemManager::GenerateAvatarData(selectedAvatarIndex, frameColor, frame));
+    NakamaManager::KeepUnsentProfile(
+        {name.empty() ? std::nullopt : std::optional(name),
+         menus::AvatarSystemManager::GenerateAvatarData(selectedAvatarIndex, frameColor, frame)});
+    co_await NakamaManager::Instance()->SendUnsentProfile();
 }
 
 }  // namespace quorvex::online

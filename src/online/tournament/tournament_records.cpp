@@ -29,12 +29,9 @@ std::string NakamaTournamentData::ToJson() const {
 }
 
 TournamentResultList TournamentResultList::Read(const WireObject& object) {
-    TournamentResultList list;
-    for (const WireObject& row : object.Objects("result", kMostResults)) {
-        list.result.push_back(
-            {row.Int("rank"), row.Int("score"), NakamaTournamentData::Metadata::Read(row.Object("metadata"))});
-    }
-    return list;
+    return {ReadRows(object, "result", kMostResults, [](const WireObject& row) -> TournamentResult {
+        return {row.Int("rank"), row.Int("score"), NakamaTournamentData::Metadata::Read(row.Object("metadata"))};
+    })};
 }
 
 std::vector<CustomTournamentRecord> TournamentResultList::CastToCustomTournamentRecords() const {

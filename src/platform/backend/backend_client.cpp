@@ -121,8 +121,8 @@ json ObjectIds(const std::vector<StorageId>& ids, bool withOwners) {
     return {{"object_ids", list}};
 }
 
-BackendClient::Reply<std::vector<ScoreRecord>> ListRecords(const Options& options, SharedSession session,
-                                                           const std::string& path, int limit) {
+BackendClient::Reply<RowsRead<ScoreRecord>> ListRecords(const Options& options, SharedSession session,
+                                                        const std::string& path, int limit) {
     Call call = MakeCall(options, "GET", fmt::format("{}?limit={}", path, limit));
     return Read(SendSignedIn(std::move(call), std::move(session)), replies::ReadRecords);
 }
@@ -189,18 +189,18 @@ auto BackendClient::DeleteStorageObjects(SharedSession session, const std::vecto
 }
 
 auto BackendClient::ListTournamentRecords(SharedSession session, std::string_view tournamentId, int limit) const
-    -> Reply<std::vector<ScoreRecord>> {
+    -> Reply<RowsRead<ScoreRecord>> {
     return ListRecords(options, std::move(session), "/v2/tournament/" + EscapeUrl(tournamentId), limit);
 }
 
 auto BackendClient::ListLeaderboardRecords(SharedSession session, std::string_view leaderboardId, int limit) const
-    -> Reply<std::vector<ScoreRecord>> {
+    -> Reply<RowsRead<ScoreRecord>> {
     return ListRecords(options, std::move(session), "/v2/leaderboard/" + EscapeUrl(leaderboardId), limit);
 }
 
 auto BackendClient::ListLeaderboardRecordsAroundOwner(SharedSession session, std::string_view leaderboardId,
                                                       std::string_view ownerId, int limit) const
-    -> Reply<std::vector<ScoreRecord>> {
+    -> Reply<RowsRead<ScoreRecord>> {
     const std::string path = fmt::format("/v2/leaderboard/{}/owner/{}", EscapeUrl(leaderboardId), EscapeUrl(ownerId));
     return ListRecords(options, std::move(session), path, limit);
 }

@@ -14,6 +14,7 @@
 #include "platform/backend/http_transport.h"
 #include "platform/backend/retry_policy.h"
 #include "platform/backend/session.h"
+#include "platform/backend/wire_object.h"
 
 namespace quorvex::platform {
 
@@ -62,13 +63,14 @@ public:
     /// Deletes the player's own objects; the user ids are not sent.
     Reply<> DeleteStorageObjects(SharedSession session, const std::vector<StorageId>& ids) const;
 
-    Reply<std::vector<ScoreRecord>> ListTournamentRecords(SharedSession session, std::string_view tournamentId,
-                                                          int limit) const;
-    Reply<std::vector<ScoreRecord>> ListLeaderboardRecords(SharedSession session, std::string_view leaderboardId,
-                                                           int limit) const;
-    Reply<std::vector<ScoreRecord>> ListLeaderboardRecordsAroundOwner(SharedSession session,
-                                                                      std::string_view leaderboardId,
-                                                                      std::string_view ownerId, int limit) const;
+    /// A record that cannot be read is left out of the rows, and the listing goes on.
+    Reply<RowsRead<ScoreRecord>> ListTournamentRecords(SharedSession session, std::string_view tournamentId,
+                                                       int limit) const;
+    Reply<RowsRead<ScoreRecord>> ListLeaderboardRecords(SharedSession session, std::string_view leaderboardId,
+                                                        int limit) const;
+    Reply<RowsRead<ScoreRecord>> ListLeaderboardRecordsAroundOwner(SharedSession session,
+                                                                   std::string_view leaderboardId,
+                                                                   std::string_view ownerId, int limit) const;
 
 private:
     Options options;

@@ -58,16 +58,14 @@ std::vector<StorageObject> ReadObjects(const WireObject& reply) {
     return objects;
 }
 
-std::vector<ScoreRecord> ReadRecords(const WireObject& reply) {
-    std::vector<ScoreRecord> records;
-    for (const WireObject& record : reply.Objects("records", kMaxRows)) {
-        records.push_back({.ownerId = record.Text("owner_id"),
-                           .username = record.Text("username"),
-                           .score = Decimal(record, "score"),
-                           .rank = Decimal(record, "rank"),
-                           .metadata = record.Text("metadata", kMaxMetadataBytes)});
-    }
-    return records;
+RowsRead<ScoreRecord> ReadRecords(const WireObject& reply) {
+    return reply.EachObject("records", kMaxRows, [](const WireObject& record) -> ScoreRecord {
+        return {.ownerId = record.Text("owner_id"),
+                .username = record.Text("username"),
+                .score = Decimal(record, "score"),
+                .rank = Decimal(record, "rank"),
+                .metadata = record.Text("metadata", kMaxMetadataBytes)};
+    });
 }
 
 BackendError ReadError(const HttpResponse& response, std::string_view secret) {

@@ -15,7 +15,8 @@ SharedSession ReadSession(const WireObject& reply);
 Account ReadAccount(const WireObject& reply);
 std::string ReadPayload(const WireObject& reply);
 std::vector<StorageObject> ReadObjects(const WireObject& reply);
-std::vector<ScoreRecord> ReadRecords(const WireObject& reply);
+/// A record that cannot be read costs only its own row.
+RowsRead<ScoreRecord> ReadRecords(const WireObject& reply);
 
 /// Never throws. A message that quotes the secret that was sent is replaced, since errors get logged.
 BackendError ReadError(const HttpResponse& response, std::string_view secret);

@@ -107,13 +107,18 @@ WireObject WireObject::Object(std::string_view name) const {
     return WireObject({value, member});
 }
 
-std::vector<WireObject> WireObject::Objects(std::string_view name, size_t maxCount) const {
+const json& WireObject::List(std::string_view name, size_t maxCount) const {
+    static const json kNone = json::array();
     const json* member = Find(name);
-    if (!member) return {};
+    if (!member) return kNone;
     Expect(member->is_array(), name, "a list");
     Expect(member->size() <= maxCount, name, "short enough");
+    return *member;
+}
+
+std::vector<WireObject> WireObject::Objects(std::string_view name, size_t maxCount) const {
     std::vector<WireObject> objects;
-    for (const json& element : *member) objects.push_back(WireObject({value, &element}));
+    for (const json& element : List(name, maxCount)) objects.push_back(WireObject({value, &element}));
     return objects;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,28 @@ class WireError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The rows of a list that could be read, and for each of the others why it could not.
+template <typename Row>
+struct RowsRead {
+    std::vector<Row> rows;
+    std::vector<std::string> unreadable;
+};
+
+/// Reads each item on its own, so that a bad one costs only its own row: one that `read` refuses with WireError is
+/// left out, and the reason kept.
+template <typename Items, typename Read>
+auto ReadEachRow(const Items& items, Read read) {
+    RowsRead<std::decay_t<std::invoke_result_t<Read&, const std::ranges::range_value_t<Items>&>>> list;
+    for (const auto& item : items) {
+        try {
+            list.rows.push_back(read(item));
+        } catch (const WireError& error) {
+            list.unreadable.emplace_back(error.what());
+        }
+    }
+    return list;
+}
 
 /// Parses JSON that nobody vouches for. Throws WireError for bad syntax and for nesting that would endanger the stack.
 nlohmann::json ParseWireJson(std::string_view text);
@@ -43,6 +66,14 @@ public:
     std::optional<std::string> OptionalText(std::string_view name, size_t maxBytes = kShortText) const;
     WireObject Object(std::string_view name) const;
     std::vector<WireObject> Objects(std::string_view name, size_t maxCount) const;
+    /// The list `name`, each element read on its own, as ReadEachRow does: an element that is no object, or that
+    /// `read` refuses, is left out. A list that is no list, or too long, still throws.
+    template <typename Read>
+    auto EachObject(std::string_view name, size_t maxCount, Read read) const {
+        return ReadEachRow(List(name, maxCount), [&](const nlohmann::json& element) {
+            return read(WireObject({value, &element}));
+        });
+    }
 
     const nlohmann::json& Json() const { return *value; }
 
@@ -50,6 +81,8 @@ private:
     explicit WireObject(std::shared_ptr<const nlohmann::json> object);
 
     const nlohmann::json* Find(std::string_view name) const;
+    /// An empty list when the member is missing.
+    const nlohmann::json& List(std::string_view name, size_t maxCount) const;
 
     /// Shares the ownership of the whole document.
     std::shared_ptr<const nlohmann::json> value;

@@ -1,5 +1,6 @@
 // The input is the body of a reply, which every reader of the client gets to see. They may refuse it by WireError only.
 
+#include "engine/base/number_text.h"
 #include "fuzz/fuzz.h"
 #include "platform/backend/backend_replies.h"
 #include "platform/backend/jwt.h"
@@ -7,6 +8,15 @@
 namespace quorvex::fuzz {
 
 using namespace platform;
+using nlohmann::json;
+
+/// The score that a record of a listing was written with, when it is a record whose score can be read.
+std::optional<std::int64_t> WrittenScore(const json& record) {
+    if (!record.is_object()) return std::nullopt;
+    const json score = record.value("score", json());
+    if (score.is_null()) return 0;
+    return score.is_string() ? engine::ToNumber<std::int64_t>(score.get<std::string>()) : std::nullopt;
+}
 
 void Check(std::string_view input) {
     constexpr std::string_view kSecret = "s3cret";
@@ -25,10 +35,14 @@ void Check(std::string_view input) {
         Require(account->displayName.size() <= WireObject::kShortText, "a name is short");
     }
     if (const auto records = read(replies::ReadRecords)) {
-        for (std::size_t i = 0; i < records->size(); ++i) {
-            const auto& score = reply->Json().at("records").at(i).value("score", nlohmann::json());
-            Require((*records)[i].score == (score.is_null() ? 0 : std::stoll(score.get<std::string>())),
-                    "a score is read as it is written");
+        json written = reply->Json().value("records", json::array());
+        if (written.is_null()) written = json::array();
+        Require(records->rows.size() + records->unreadable.size() == written.size(),
+                "each record is read, or told to be unreadable");
+        std::size_t next = 0;
+        for (const ScoreRecord& row : records->rows) {
+            while (next < written.size() && WrittenScore(written[next]) != row.score) ++next;
+            Require(next++ < written.size(), "the rows keep the records' order, and each score as it is written");
         }
     }
     read(replies::ReadObjects);

@@ -82,10 +82,13 @@ void LeagueSmallMenuPanel::ShowState() const {
 
 void LeagueSmallMenuPanel::ShowStanding(int tier) const {
     LogInfo("LeagueSmallMenuPanel - SetPanel ===> Setting score and rank");
+    // The player's own row may be one that could not be read; the season's status knows the rank as well.
     const CustomLeagueRecord* own = MyNakamaManager::CurrentLeagueSO().OwnRow();
-    ShowLine(own ? fmt::format("{} - {}.", LeagueName(tier), own->Rank) : std::string(LeagueName(tier)), true);
+    const int rank = own ? own->Rank : currentSeasonStatus.value().rank;
+    const bool ranked = rank >= 1 && rank <= kLeagueGroupSize;
+    ShowLine(ranked ? fmt::format("{} - {}.", LeagueName(tier), rank) : std::string(LeagueName(tier)), true);
     parts.descriptionText->style.wrap = false;
-    MyNakamaManager::SetCurrentRank(own ? own->Rank : kLeagueGroupSize);
+    MyNakamaManager::SetCurrentRank(ranked ? rank : kLeagueGroupSize);
     (MyNakamaManager::RankChangeUP() ? parts.upArrow : parts.downArrow)->SetActive(true);
 }
 
