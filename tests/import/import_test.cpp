@@ -104,6 +104,12 @@ TEST_F(Import, NamesTheFileAndRowOfEachMistake) {
         flow::WriteAll(folder.Path(), broken);
         EXPECT_THAT([&] { Build(); }, ThrowsMessage<flow::SheetError>(HasSubstr(fmt::format("{}: {}", file, error))));
     }
+
+    auto opening = sheets;
+    Replace(opening[kMain], "INFO_UZUN\r\n", "INFO_UZUN,STARTING_LETTERS\r\n");
+    Replace(opening[kMain], ",,,\r\n", ",,,,AE\r\n");
+    flow::WriteAll(folder.Path(), opening);
+    EXPECT_THAT([&] { Build(); }, ThrowsMessage<flow::SheetError>(HasSubstr("row 2: a main level opens no letter")));
 }
 
 TEST_F(Import, AFailedWriteLeavesEveryOldFile) {

@@ -26,11 +26,15 @@ TEST_P(ShippedContent, HasEnoughLevelsAndNoneTwice) {
 
     for (const int tier : {1, 2, 3}) EXPECT_GE(drawableOfTier[tier], 100);
     EXPECT_EQ(levels.Scripted().size(), 20);
-    for (const auto* level : levels.Scripted()) {
-        EXPECT_TRUE(level->NotRandomLevel && !level->Source().initialLettersString.empty()) << level->LevelID();
-    }
+    for (const auto* level : levels.Scripted()) EXPECT_TRUE(level->NotRandomLevel) << level->LevelID();
     EXPECT_GE(levels.bonus.size(), 60);
     EXPECT_GE(std::ranges::count(levels.bonus, 2, &LevelAttributes::RowCount), 25);
+}
+
+TEST_P(ShippedContent, MainLevelsStartWithEveryCellHidden) {
+    for (const auto& level : levels.main) {
+        EXPECT_EQ(std::ranges::count(level.InitialLetterArray(), Letter::None), board::kCells) << level.LevelID();
+    }
 }
 
 TEST_P(ShippedContent, TheTutorialIsSolvedByTheKeysThatTheHandPointsAt) {

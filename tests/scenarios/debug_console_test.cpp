@@ -142,6 +142,44 @@ TEST_F(DebugConsole, TheDesignerPanelOpensLevelsAndSetsTheOpponentsTier) {
     }
 }
 
+TEST_F(DebugConsole, TheTestParametersChooseTheLevelAfterPlayAndTheOpponentsMoves) {
+    // The menu has put the player's own next level aside before the tester chooses another.
+    const auto askForLevel = [this](std::string_view id) {
+        StartInMenu();
+        Debug("DesignerPanelOnOff");
+        Wait(1);
+        Tap("openDebugPanelButton");
+        Tap("TestMode");
+        Tap("testLevelAttributesID");
+        Game().Type(id);
+    };
+    askForLevel("b0003");
+    Tap("DesignerPanel/closeButton");
+    Tap("playButton");
+    WaitFor("the bonus level", [this] { return !State()["level"].is_null(); });
+    EXPECT_EQ(State()["gameState"], "BonusLevel");
+    EXPECT_EQ(State()["level"]["id"], "b0003");
+
+    askForLevel("m0030");
+    Tap("botTestDecision");
+    // After the ten amounts and SKIP TURN.
+    for (int step = 0; step < 12; ++step) Tap("botTestSpinWheelUnit");
+    EXPECT_EQ(TextOf("botTestDecision"), "Spin");
+    EXPECT_EQ(TextOf("botTestSpinWheelUnit"), "Bankrupt");
+    Tap("DesignerPanel/closeButton");
+    StartLevel();
+    EXPECT_EQ(State()["level"]["id"], "m0030");
+    const auto board = State()["level"]["board"];
+    PassTurn();
+    std::set<std::string> told;
+    WaitFor("the player's turn", [&] {
+        if (Shows("botActionDescriptionText")) told.insert(TextOf("botActionDescriptionText"));
+        return Level().IsPlayersTurn();
+    });
+    EXPECT_THAT(told, testing::Contains("BANKRUPT!"));
+    EXPECT_EQ(State()["level"]["board"], board);
+}
+
 TEST_F(DebugConsole, TheRemoteValuesAreListedOnceHoweverOftenRefreshed) {
     std::ofstream(options.host.dataDir / "remote_config.json") << R"({"MAX_LIFE": 7, "note": "<color=red>"})";
     StartInMenu();

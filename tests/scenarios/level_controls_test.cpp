@@ -1,3 +1,4 @@
+#include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
 #include "scenarios/level_scenario.h"
 
@@ -76,6 +77,31 @@ TEST_F(BottomArea, ASecondChanceIsTakenBesideTheKeyboardAndOutlastsAPass) {
     Tap("Key_Pass");
     WaitForTappable("luckySpinButton", 2);
     EXPECT_TRUE(Level().IsPlayersTurn());
+}
+
+TEST_F(BottomArea, UsedUpLettersKeepTheirButtonsOffAndSaySo) {
+    using Texts = core::LocalizationManager;
+    ForceOpponents(gameplay::BotDecision::Pass);
+    const struct {
+        void (gameplay::MainLevelLocalData::*useUp)();
+        std::string message;
+        bool vowelOn;
+    } steps[] = {
+        {&gameplay::MainLevelLocalData::SetAllConsonantsSelected, Texts::Text(core::LocalizationContents::NO_MORE_CONS),
+         true},
+        {&gameplay::MainLevelLocalData::SetAllVowelsSelected, "No more consonants or vowels.", false},
+    };
+    for (const auto& [useUp, message, vowelOn] : steps) {
+        (Level().*useUp)();
+        PassTurn();
+        WaitForStep(Step::ChooseAction);
+        Wait(1);
+        EXPECT_EQ(TextOf("displayTopMessageText"), message);
+        EXPECT_FALSE(Game().CanTap("spinButton")) << message;
+        EXPECT_FALSE(Game().CanTap("luckySpinButton")) << message;
+        EXPECT_EQ(Game().CanTap("buyVowelButton"), vowelOn) << message;
+        EXPECT_TRUE(Game().CanTap("guessButton")) << message;
+    }
 }
 
 }  // namespace

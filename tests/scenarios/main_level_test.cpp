@@ -208,6 +208,30 @@ TEST_F(MainLevel, TimeRunningOutPassesTheTurnOnceAndLateTapsDoNotCount) {
     EXPECT_EQ(Owned(BoosterType::Hint), 1);
 }
 
+TEST_F(MainLevel, TheClockGivesEachChoiceItsOwnTime) {
+    Begin();
+    Level().Player().SetMoney(2500);
+    const struct {
+        std::function<void()> move;
+        Step next;
+        std::string_view time;
+    } choices[] = {
+        {[this] { Spin(Slot::_1500_Dollars); }, Step::ChooseConsonant, "00:45"},
+        {[this] { TapKey(MissingConsonant()); }, Step::OpponentMove, "00:45"},
+        {[] {}, Step::ChooseAction, "00:15"},
+        {[this] { Tap("buyVowelButton"); }, Step::ChooseVowel, "00:45"},
+        {[this] { Tap("Key_Back"); }, Step::ChooseAction, "00:15"},
+        {[this] { Tap("guessButton"); }, Step::TypeGuess, "01:00"},
+    };
+    for (const auto& [move, next, time] : choices) {
+        move();
+        WaitFor(fmt::format("step {}", static_cast<int>(next)), [&] { return CurrentStep() == next; });
+        // Read at once, before the clock has taken its first second.
+        WaitFor(
+            time, [&] { return Shows("timerText") && TextOf("timerText") == time; }, 0.5);
+    }
+}
+
 TEST_F(MainLevel, AMoveMadeInTheLastSecondIsNotTimedOut) {
     Begin();
     Spin(Slot::_1500_Dollars);

@@ -121,6 +121,7 @@ TEST_F(Settings, TheBurgerMenuStaysForItsSwitchesAndLeavesTheBackKeyInOrder) {
     for (const std::size_t popupsBeforeBack : {1, 0, 1}) {
         Wait(1);
         EXPECT_EQ(State()["popups"].size(), popupsBeforeBack);
+        EXPECT_EQ(Shows("burgerMenuButton"), popupsBeforeBack == 0) << "only the quit dialog hides the burger button";
         Game().Back();
     }
     WaitForTappable("burgerMenuButton");

@@ -151,7 +151,7 @@ TEST_F(StreakBarsTest, ThePrizeWindowDoublesOnlyForItsOwnAd) {
     const int gems = State()["gems"];
     OpenPrizeWindow(10);
     WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
-    EXPECT_EQ(Labels("prizeText"), (Texts{"30", "+10% Bonus", "PROFILE"}));
+    EXPECT_EQ(Labels("prizeText"), (Texts{"30", "+10% Bonus", "30"}));
     Tap("StreakSystemPrizeWindowPopup/claimButton");
     Tap("SandboxRewardedAd/confirmButton");
     WaitFor("the window to close", [this] { return State()["popups"].empty(); });
@@ -162,6 +162,28 @@ TEST_F(StreakBarsTest, ThePrizeWindowDoublesOnlyForItsOwnAd) {
     OpenPrizeWindow(3);
     Game().Back();
     EXPECT_EQ(State()["gems"], gems + 70);
+}
+
+TEST_F(StreakBarsTest, ThreePrizesStandInATriangleASixthOfTheDesignWidthApartOnEveryScreen) {
+    StartToMenu();
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, {1440, 2560}, {768, 1024}, {1280, 720}}) {
+        App().screen.Resize(size);
+        OpenPrizeWindow(10);
+        WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
+        std::vector<Vec2> cells;
+        for (const auto& node : Game().Ui()) {
+            if (node.path.ends_with("prizeText")) cells.push_back(node.rect.Center() / App().screen.Scale());
+        }
+        ASSERT_EQ(cells.size(), 3u);
+        std::ranges::sort(cells, {}, &Vec2::x);
+        const auto [left, bottom, right] = std::tie(cells[0], cells[1], cells[2]);
+        // Upper left, bottom and upper right, on a circle of a sixth of 1080.
+        EXPECT_NEAR(right.x - left.x, std::sqrt(3.f) * 180, 1) << size.x;
+        EXPECT_NEAR(bottom.y - left.y, 1.5f * 180, 1) << size.x;
+        EXPECT_NEAR(right.y, left.y, 1) << size.x;
+        Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+        WaitFor("the window to close", [this] { return State()["popups"].empty(); });
+    }
 }
 
 }  // namespace

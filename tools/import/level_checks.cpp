@@ -63,17 +63,16 @@ bool SpellsItsText(const flow::LevelAttributes& level) {
     return cell == cells.end();
 }
 
-Problem LayoutProblem(const flow::LevelRow& row, const core::LanguageSetSO& alphabet) {
-    const auto layout = core::ToCodePoints(row.ANSWER);
+Problem LayoutProblem(const flow::LevelText& text, const core::LanguageSetSO& alphabet) {
+    const auto layout = core::ToCodePoints(text.rawAnswer);
     if (layout.size() != flow::board::kCells) {
         return fmt::format("ANSWER has a length of {}, not {}", layout.size(), flow::board::kCells);
     }
     if (auto problem = ForeignLetter("ANSWER", layout, U"_", alphabet)) return problem;
-    if (auto problem = ForeignLetter("STARTING_LETTERS", core::ToCodePoints(row.STARTING_LETTERS), U" ,", alphabet)) {
-        return problem;
-    }
-    const MainLevelAttributes level(alphabet.Language, row.Text());
-    if (!SpellsItsText(level)) return fmt::format("ANSWER does not spell its TEXT \"{}\"", row.TEXT);
+    const auto open = core::ToCodePoints(text.initialLettersString);
+    if (auto problem = ForeignLetter("STARTING_LETTERS", open, U" ,", alphabet)) return problem;
+    const MainLevelAttributes level(alphabet.Language, text);
+    if (!SpellsItsText(level)) return fmt::format("ANSWER does not spell its TEXT \"{}\"", text.originalText);
     if (level.InitialLetterArray() == level.QuoteLetterArray()) return "no letter is left to guess";
     return std::nullopt;
 }
@@ -108,7 +107,7 @@ void CheckRows(const std::vector<Row>& rows, char prefix, const core::LanguageSe
         if (const auto [first, isNew] = firstUses.emplace(row.ID, row.where); !isNew) {
             problems.Add(row.where, fmt::format("the ID {} is repeated (first in {})", row.ID, first->second));
         }
-        for (const Problem& problem : {LayoutProblem(row, alphabet), OwnProblem(row, alphabet)}) {
+        for (const Problem& problem : {LayoutProblem(row.Text(), alphabet), OwnProblem(row, alphabet)}) {
             if (problem) problems.Add(row.where, fmt::format("{}: {}", row.ID, *problem));
         }
     }

@@ -69,14 +69,12 @@ std::vector<flow::BonusLevelAttributes> LevelImporter::ImportBonusFromContent() 
 }
 
 flow::MainLevelAttributes LevelImporter::ImportTutorial(const flow::ExcelLevelData& row) const {
+    // The hand teaches five letters and the tutorial is won by them alone, so it opens every other letter of its
+    // quotation. No other main level opens any.
     flow::LevelText text = row.Text();
-    if (text.initialLettersString.empty()) {
-        // The tutorial can only be finished when all that it does not teach is open.
-        auto open = core::LettersOf(text.rawAnswer, language);
-        for (const auto taught : core::LocalizationContentsSO::LoadTutorialLetterSet(language))
-            std::erase(open, taught);
-        text.initialLettersString = core::ToString(open);
-    }
+    auto open = core::LettersOf(text.rawAnswer, language);
+    for (const auto taught : core::LocalizationContentsSO::LoadTutorialLetterSet(language)) std::erase(open, taught);
+    text.initialLettersString = core::ToString(open);
     flow::MainLevelAttributes tutorial(language, std::move(text), row.DIFFICULTY_TIER);
     tutorial.NotRandomLevel = true;
     return tutorial;

@@ -8,13 +8,14 @@ constexpr float kPauseSeconds = 2;
 }  // namespace
 
 void ButtonWarningIcon::Activate(bool on) {
+    Node& badge = settings.warningImage->GetNode();
     // A shake swings about the angle that it finds, so one that was cut short must not leave its own behind.
-    KillTweens(GetNode());
-    GetNode().rotation = 0;
-    settings.warningImage->SetActive(on);
+    KillTweens(badge);
+    badge.rotation = 0;
+    badge.SetActive(on);
     if (!on) return;
-    Sequence(GetNode())
-        .Append(tween::ShakeRotation(GetNode(), settings.strength, settings.duration, settings.vibrato))
+    Sequence(badge)
+        .Append(tween::ShakeRotation(badge, settings.strength, settings.duration, settings.vibrato))
         .AppendInterval(kPauseSeconds)
         .SetLoops(Tween::kForever);
 }

@@ -4,11 +4,11 @@
 
 namespace quorvex::core {
 
-/// A badge that wiggles on a button to draw attention.
+/// A badge that wiggles on a button to draw attention. Only the badge moves: the button stays still.
 class ButtonWarningIcon final : public Component {
 public:
     struct Setup {
-        /// Its node is shown and hidden, with all that lies on it.
+        /// Its node is shown, hidden and shaken, with all that lies on it.
         Handle<Image> warningImage;
         int vibrato = 20;
         float duration = 0.5f;

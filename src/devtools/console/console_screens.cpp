@@ -20,6 +20,8 @@ constexpr float kSheetWidth = 1008, kListWidth = 936, kSheetHeader = 128, kTight
 constexpr int kOptionColumns = 3;
 constexpr Vec2 kOptionSize{304, 140};
 constexpr int kLongestLevelId = 12;
+constexpr Vec2 kParameterSize{400, kit::kSmallButtonSize.y};
+constexpr float kParameterCaptionWidth = kit::kContentWidth - kit::kGap - kParameterSize.x;
 
 struct Sheet {
     Node& panel;
@@ -97,15 +99,56 @@ void BuildSelectionPanel(Node& window, DesignerPanel::Setup& parts) {
         kit::Button(page, "openDebugPanelButton", "TEST PARAMETERS", kit::Violet, {520, kit::kSmallButtonSize.y});
 }
 
+/// A caption on the left, and what sets the value on the right.
+Node& ParameterRow(Node& page, const std::string& caption) {
+    Node& row = kit::Row(page, "", kit::kSmallButtonSize.y);
+    kit::Text(row, "", caption, kit::OnCream(kit::kCounter).Heavy().Left())
+        .Sized({kParameterCaptionWidth, kit::kSmallButtonSize.y});
+    return row;
+}
+
+template <typename Value>
+DesignerPanel::ParameterStepper<Value> BuildStepper(Node& page, std::string name, const std::string& caption,
+                                                    Value TestParametersSO::*parameter,
+                                                    std::vector<std::pair<Value, std::string>> values) {
+    const auto button = kit::Button(ParameterRow(page, caption), std::move(name), "", kit::Violet, kParameterSize);
+    return {button, kit::LabelOf(button), parameter, std::move(values)};
+}
+
 void BuildDebugPanel(Node& window, DesignerPanel::Setup& parts) {
+    using gameplay::BotDecision, gameplay::SlotWheelUnitType;
     Node& page = kit::Column(window, "debugPanel", kit::kContentWidth);
     parts.debugPanel = page;
-    kit::Paragraph(page, "Ads are skipped only while test mode is on.");
+    kit::Paragraph(page, "These count only while test mode is on.");
     parts.parameterToggles = {
         {BuildToggle(page, "TestMode", "Test mode"), &TestParametersSO::TestMode},
         {BuildToggle(page, "noInterstitial", "Skip interstitial ads"), &TestParametersSO::noInterstitial},
         {BuildToggle(page, "noRewarded", "Skip rewarded ads"), &TestParametersSO::noRewarded},
     };
+    parts.testLevelAttributesID = kit::TextField(ParameterRow(page, "Level after Play"), "testLevelAttributesID",
+                                                 "m0012 or b0003", kLongestLevelId, kParameterSize.x);
+    parts.botTestDecision =
+        BuildStepper<BotDecision>(page, "botTestDecision", "Opponents' move", &TestParametersSO::botTestDecision,
+                                  {{BotDecision::None, "Their own"},
+                                   {BotDecision::Spin, "Spin"},
+                                   {BotDecision::BuyVowel, "Buy a vowel"},
+                                   {BotDecision::Guess, "Guess"},
+                                   {BotDecision::Pass, "Pass"}});
+    parts.botTestSpinWheelUnit = BuildStepper<SlotWheelUnitType>(page, "botTestSpinWheelUnit", "Opponents' spin",
+                                                                 &TestParametersSO::botTestSpinWheelUnit,
+                                                                 {{SlotWheelUnitType::NONE, "Any slot"},
+                                                                  {SlotWheelUnitType::_500_Dollars, "500"},
+                                                                  {SlotWheelUnitType::_750_Dollars, "750"},
+                                                                  {SlotWheelUnitType::_1000_Dollars, "1000"},
+                                                                  {SlotWheelUnitType::_1250_Dollars, "1250"},
+                                                                  {SlotWheelUnitType::_1500_Dollars, "1500"},
+                                                                  {SlotWheelUnitType::_1750_Dollars, "1750"},
+                                                                  {SlotWheelUnitType::_3000_Dollars, "3000"},
+                                                                  {SlotWheelUnitType::_4500_Dollars, "4500"},
+                                                                  {SlotWheelUnitType::_7500_Dollars, "7500"},
+                                                                  {SlotWheelUnitType::_50000_Dollars, "50000"},
+                                                                  {SlotWheelUnitType::SKIP_TURN, "Skip turn"},
+                                                                  {SlotWheelUnitType::BANKRUPT, "Bankrupt"}});
     parts.backButton = kit::Button(page, "backButton", "BACK", kit::Violet, kit::kSmallButtonSize);
 }
 

@@ -36,6 +36,28 @@ Task<> SwitchToLevel(const flow::LevelAttributes* level) {
     co_await LevelLoader::LoadLevel().operation;
 }
 
+template <typename Value>
+auto FindValue(const DesignerPanel::ParameterStepper<Value>& stepper) {
+    return std::ranges::find(stepper.values, GameManager::TestParameters().*stepper.parameter,
+                             &std::pair<Value, std::string>::first);
+}
+
+template <typename Value>
+void ShowValue(const DesignerPanel::ParameterStepper<Value>& stepper) {
+    const auto shown = FindValue(stepper);
+    stepper.valueText->SetText(shown == stepper.values.end() ? "" : shown->second);
+}
+
+/// After the last value comes the first.
+template <typename Value>
+void StepValue(const DesignerPanel::ParameterStepper<Value>& stepper) {
+    auto next = FindValue(stepper);
+    next = next == stepper.values.end() || std::next(next) == stepper.values.end() ? stepper.values.begin()
+                                                                                   : std::next(next);
+    GameManager::TestParameters().*stepper.parameter = next->first;
+    ShowValue(stepper);
+}
+
 }  // namespace
 
 void DesignerPanel::EnableHidePanel(bool show) {
@@ -89,6 +111,10 @@ void DesignerPanel::BindButtons() {
     bind(parts.closeButton, [this] { EnableHidePanel(false); });
     bind(parts.openDebugPanelButton, [this] { ShowDebugPanel(true); });
     bind(parts.backButton, [this] { ShowDebugPanel(false); });
+    bind(parts.botTestDecision.button, [this] { StepValue(parts.botTestDecision); });
+    bind(parts.botTestSpinWheelUnit.button, [this] { StepValue(parts.botTestSpinWheelUnit); });
+    parts.testLevelAttributesID->onValueChanged.Subscribe(
+        *this, [](const std::string& id) { GameManager::TestParameters().testLevelAttributesID = id; });
 }
 
 void DesignerPanel::BindToggles() {
@@ -118,6 +144,9 @@ void DesignerPanel::ShowDebugPanel(bool show) const {
     for (const auto& [toggle, parameter] : parts.parameterToggles) {
         toggle->SetOn(GameManager::TestParameters().*parameter);
     }
+    ShowValue(parts.botTestDecision);
+    ShowValue(parts.botTestSpinWheelUnit);
+    parts.testLevelAttributesID->SetText(GameManager::TestParameters().testLevelAttributesID);
 }
 
 // Exactly one tier stays on, even when it is tapped again.

@@ -28,15 +28,20 @@ struct Options {
     bool autoLoadLevel = true;
 };
 
+/// Null when the tester has asked for none, or for one that does not exist.
+const flow::LevelAttributes* TestLevel() {
+    const auto& test = GameManager::TestParameters();
+    if (!test.TestMode || test.testLevelAttributesID.empty()) return nullptr;
+    const auto* level = flow::FindLevel(test.testLevelAttributesID);
+    if (!level) LogError("Wrong testLevelAttributesID{}", test.testLevelAttributesID);
+    return level;
+}
+
 /// The level that a tester has asked for, or else the player's next.
 flow::LevelLoad LoadNextLevel() {
-    const auto& test = GameManager::TestParameters();
-    if (test.TestMode && !test.testLevelAttributesID.empty()) {
-        if (const auto* level = flow::FindLevel(test.testLevelAttributesID)) {
-            LevelManager::Instance().SetCurrentLevel(level);
-            return LevelLoader::LoadLevel();
-        }
-        LogError("Wrong testLevelAttributesID{}", test.testLevelAttributesID);
+    if (const auto* level = TestLevel()) {
+        LevelManager::Instance().SetCurrentLevel(level);
+        return LevelLoader::LoadLevel();
     }
     return LevelLoader::LoadNewMainLevel();
 }
@@ -92,6 +97,10 @@ void MainPage::OnPressPlayButton() {
     flow::AudioManager::PlayPlayButtonSound();
     if (!HasLifeToPlay()) return PopUpGroup::ShowNotEnoughLifePopup().Raise(true);
 
+    // A tester may have asked for another level since the next one was put aside.
+    if (const auto* wanted = TestLevel(); wanted && wanted != LevelManager::Instance().CurrentLevel()) {
+        LoadLastUnlockedMainLevel();
+    }
     // The state changes first, so that everything has left the menu before the level's scene wakes.
     const auto held = std::exchange(asyncLevelLoad, {});
     GameManager::ChangeState(!held || held->isMainLevel ? GameStates::MainLevel : GameStates::BonusLevel);

@@ -42,10 +42,10 @@ void HamburgerMenuController::Open() {
     Hud::EnableHideSettingsButton(false);
 }
 
-void HamburgerMenuController::Close() {
+void HamburgerMenuController::Close(bool showsSettingsButton) {
     if (!std::exchange(ON, false)) return;
-    tween::Resize(GetNode(), {GetNode().size.x, 0}, kRollSeconds).OnComplete(*this, [this] {
-        Hud::EnableHideSettingsButton(true);
+    tween::Resize(GetNode(), {GetNode().size.x, 0}, kRollSeconds).OnComplete(*this, [this, showsSettingsButton] {
+        if (showsSettingsButton) Hud::EnableHideSettingsButton(true);
         SetActive(false);
     });
     // A back press that closes the menu is used up by it, so its stack is only left once this frame's key has gone.
@@ -56,7 +56,8 @@ void HamburgerMenuController::OnPressHome() {
     AudioManager::PlaySettingsButtonSound();
     parts.backPressable->SetEnabled(false);  // Only the top of the back key's stack can leave it.
     PopUpGroup::ShowQuitLevelPopup().Raise();
-    Close();
+    // The dialog keeps the burger button hidden while it is open, and brings it back when it closes.
+    Close(!PopUpGroup::PopUpPageON());
 }
 
 bool HamburgerMenuController::IsTouchOnMenu() const {

@@ -28,7 +28,8 @@ private:
     void OnUpdate() override;
 
     void Open();
-    void Close();
+    /// The burger button comes back once the strip has rolled up, unless a popup has taken it over meanwhile.
+    void Close(bool showsSettingsButton = true);
     void OnPressHome();
     bool IsTouchOnMenu() const;
 

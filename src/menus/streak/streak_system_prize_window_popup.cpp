@@ -1,6 +1,5 @@
 #include "menus/streak/streak_system_prize_window_popup.h"
 
-#include "core/localization/localization_manager.h"
 #include "level_ui/hud/money_indicator.h"
 #include "menus/avatar/avatar_system_manager.h"
 #include "menus/popups/pop_up_group.h"
@@ -110,10 +109,7 @@ std::size_t StreakSystemPrizeWindowPopup::FillCells(const StreakPoint& point) {
         fill(parts.moneySprite,
              fmt::format("+{0}% Bonus", level_ui::MoneyIndicator::BonusPercent(point.moneyMultiplier)));
     }
-    if (ladder.IsItNewAvatarColor(point)) {
-        fill(AvatarSystemManager::CurrentFrameSprite(),
-             core::LocalizationManager::Text(core::LocalizationContents::PROFILE));
-    }
+    if (ladder.IsItNewAvatarColor(point)) fill(AvatarSystemManager::CurrentFrameSprite(), description);
     return count;
 }
 

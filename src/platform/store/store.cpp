@@ -1,9 +1,13 @@
 #include "platform/store/store.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/application.h"
+#include "platform/device.h"
 
 namespace quorvex::platform {
 
@@ -21,6 +25,12 @@ std::string_view NameOf(PurchaseFailure reason) {
     constexpr std::array kNames{"Cancelled",  "Declined",     "StoreUnreachable",
                                 "NotForSale", "AlreadyOwned", "AnotherInProgress"};
     return kNames.at(static_cast<std::size_t>(reason));
+}
+
+std::string PriceText(const Product& product) {
+    std::string amount = fmt::format("{:.2f}", product.localizedPrice);
+    std::ranges::replace(amount, '.', Service<Device>().DecimalSeparator());
+    return fmt::format("{} {}", product.isoCurrencyCode, amount);
 }
 
 ProductType ParseProductType(std::string_view name) {

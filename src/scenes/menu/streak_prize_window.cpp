@@ -44,7 +44,8 @@ void BuildStreakPrizeWindow(Node& popups) {
                        BuildPrizeCell(stage, "Prize_2")},
         .moneySprite = &FindSprite("icon/coin"),
         .downRefPosition = {0, -260},
-        .radius = 204,
+        // A sixth of the screen's width, of no more than the design's: the stage is never narrower than that.
+        .radius = Screen::kDesignSize.x / 6,
     });
 }
 

@@ -83,15 +83,18 @@ TEST_F(Widgets, ATimerCatchesUpOnceForEachPeriodEvenWhileTheGameStandsStill) {
     EXPECT_EQ(looping.CurrentTimerInSeconds(), 1795);
 }
 
-TEST_F(Widgets, AWarningIconThatIsStoppedMidShakeStandsUpright) {
-    Node& node = NewNode();
-    auto& icon = node.Add<ButtonWarningIcon>({.warningImage = node.AddChild("image").Add<Image>()});
+TEST_F(Widgets, AWarningIconWigglesItsBadgeAloneAndStandsItUprightWhenStopped) {
+    Node& button = NewNode();
+    Node& badge = button.AddChild("badge");
+    auto& icon = button.Add<ButtonWarningIcon>({.warningImage = badge.Add<Image>()});
     icon.Activate(true);
     RunFor(2.58f);
-    EXPECT_NE(node.rotation, 0);
+    EXPECT_NE(badge.rotation, 0);
+    EXPECT_EQ(button.rotation, 0);
     icon.Activate(false);
     RunFor(3);
-    EXPECT_EQ(node.rotation, 0);
+    EXPECT_EQ(badge.rotation, 0);
+    EXPECT_FALSE(badge.IsActive());
 }
 
 TEST_F(Widgets, TheDebugPanelKeepsTheLastCharactersAndOnlyLogsWhileHidden) {

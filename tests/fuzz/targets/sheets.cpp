@@ -11,8 +11,8 @@ namespace {
 using namespace flow;
 using Language = core::TarvelLocalizationLanguages;
 
-void CheckPlayable(const LevelRow& row, Language language) {
-    const MainLevelAttributes level(language, row.Text());
+void CheckPlayable(const LevelText& text, Language language) {
+    const MainLevelAttributes level(language, text);
     Require(core::ToCodePoints(level.CorrectedRawAnswer()).size() == board::kCells, "a level fills the board");
     Require(level.InitialLetterArray() != level.QuoteLetterArray(), "a level leaves something to guess");
     int letters = 0;
@@ -44,8 +44,8 @@ void Check(std::string_view input) {
     }
     for (const Language language : {Language::English, Language::Turkish}) {
         if (!PassesImport(*content, language)) continue;
-        for (const LevelRow& row : content->MainLevels) CheckPlayable(row, language);
-        for (const LevelRow& row : content->BonusLevels) CheckPlayable(row, language);
+        for (const ExcelLevelData& row : content->MainLevels) CheckPlayable(row.Text(), language);
+        for (const ExcelLevelDataBonus& row : content->BonusLevels) CheckPlayable(row.Text(), language);
     }
 }
 

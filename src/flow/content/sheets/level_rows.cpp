@@ -13,19 +13,14 @@ LevelRow ReadShared(const Sheet::Row& row) {
         .AUTO_ANSWER = row.Text("AUTO_ANSWER"),
         .ANSWER = row.Text("ANSWER"),
         .LEVEL_END_INFO = row.Text("LEVEL_END_INFO"),
-        .STARTING_LETTERS = row.Text("STARTING_LETTERS"),
         .where = row.Where(),
     };
 }
 
 nlohmann::ordered_json SharedJson(const LevelRow& row) {
-    return {{"ID", row.ID},
-            {"CATEGORY", row.CATEGORY},
-            {"TEXT", row.TEXT},
-            {"AUTO_ANSWER", row.AUTO_ANSWER},
-            {"ANSWER", row.ANSWER},
-            {"LEVEL_END_INFO", row.LEVEL_END_INFO},
-            {"STARTING_LETTERS", row.STARTING_LETTERS}};
+    return {{"ID", row.ID},         {"CATEGORY", row.CATEGORY},
+            {"TEXT", row.TEXT},     {"AUTO_ANSWER", row.AUTO_ANSWER},
+            {"ANSWER", row.ANSWER}, {"LEVEL_END_INFO", row.LEVEL_END_INFO}};
 }
 
 }  // namespace
@@ -41,10 +36,16 @@ std::filesystem::path TextPagePath() {
 std::vector<ExcelLevelData> ExcelLevelData::ReadAll(const Sheet& page) {
     page.RequireColumns({"ID", "DIFFICULTY_TIER", "CATEGORY", "TEXT", "ANSWER", "LEVEL_END_INFO"});
     std::vector<ExcelLevelData> rows;
+    SheetProblems problems;
     for (const auto& row : page.Rows()) {
         rows.push_back(
             {ReadShared(row), row.Number("DIFFICULTY_TIER", 0), row.Text("CTG_UZUN"), row.Text("INFO_UZUN")});
+        if (!row.Text("STARTING_LETTERS").empty()) {
+            problems.Add(row.Where(),
+                         "a main level opens no letter at the start: STARTING_LETTERS is for bonus levels");
+        }
     }
+    problems.ThrowIfAny();
     return rows;
 }
 
@@ -58,7 +59,8 @@ std::vector<ExcelLevelDataBonus> ExcelLevelDataBonus::ReadAll(const Sheet& page)
     page.RequireColumns({"ID", "CATEGORY", "TEXT", "ANSWER", "LEVEL_END_INFO", "STARTING_LETTERS"});
     std::vector<ExcelLevelDataBonus> rows;
     for (const auto& row : page.Rows()) {
-        rows.push_back({ReadShared(row), row.Number("CONSONANT_COUNT", BonusLevelAttributes::kUsualConsonants),
+        rows.push_back({ReadShared(row), row.Text("STARTING_LETTERS"),
+                        row.Number("CONSONANT_COUNT", BonusLevelAttributes::kUsualConsonants),
                         row.Number("VOWEL_COUNT", BonusLevelAttributes::kUsualVowels)});
     }
     return rows;
@@ -66,7 +68,8 @@ std::vector<ExcelLevelDataBonus> ExcelLevelDataBonus::ReadAll(const Sheet& page)
 
 nlohmann::ordered_json ExcelLevelDataBonus::ToJson() const {
     auto json = SharedJson(*this);
-    json.update({{"CONSONANT_COUNT", CONSONANT_COUNT}, {"VOWEL_COUNT", VOWEL_COUNT}});
+    json.update(
+        {{"STARTING_LETTERS", STARTING_LETTERS}, {"CONSONANT_COUNT", CONSONANT_COUNT}, {"VOWEL_COUNT", VOWEL_COUNT}});
     return json;
 }
 

@@ -20,26 +20,28 @@ std::filesystem::path TextPagePath();
 
 /// The columns that both kinds of level have.
 struct LevelRow {
-    std::string ID, CATEGORY, TEXT, AUTO_ANSWER, ANSWER, LEVEL_END_INFO, STARTING_LETTERS;
+    std::string ID, CATEGORY, TEXT, AUTO_ANSWER, ANSWER, LEVEL_END_INFO;
     /// The file and the row, for errors.
     std::string where;
-
-    LevelText Text() const { return {ID, ANSWER, TEXT, CATEGORY, LEVEL_END_INFO, STARTING_LETTERS}; }
 };
 
-/// A row of the main levels' page, on which STARTING_LETTERS is optional.
+/// A row of the main levels' page. A main level starts with every cell hidden, so the page has no STARTING_LETTERS.
 struct ExcelLevelData : LevelRow {
     int DIFFICULTY_TIER = 0;
     std::string CTG_UZUN, INFO_UZUN;
 
-    /// Throws SheetError.
+    LevelText Text() const { return {ID, ANSWER, TEXT, CATEGORY, LEVEL_END_INFO, {}}; }
+    /// Throws SheetError, also for letters in a STARTING_LETTERS column, which the game would never open.
     static std::vector<ExcelLevelData> ReadAll(const Sheet& page);
     nlohmann::ordered_json ToJson() const;
 };
 
 /// A row of the bonus levels' page, on which the two counts are optional.
 struct ExcelLevelDataBonus : LevelRow {
+    std::string STARTING_LETTERS;
     int CONSONANT_COUNT = 0, VOWEL_COUNT = 0;
+
+    LevelText Text() const { return {ID, ANSWER, TEXT, CATEGORY, LEVEL_END_INFO, STARTING_LETTERS}; }
 
     /// Throws SheetError.
     static std::vector<ExcelLevelDataBonus> ReadAll(const Sheet& page);
