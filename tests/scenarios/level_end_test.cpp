@@ -186,14 +186,16 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
         {.name = "a won bonus level",
          .reach = win([this] {
              Tap(kContinue);
+             // The money just won is not on show yet, and cannot pay for the bonus level.
              Tap("BonusLevelOfferPopup/playButton");
+             Tap("SandboxRewardedAd/confirmButton");
              WaitForState("BonusLevel");
              Wait(3);
              gameplay::BonusLevelController::CompleteLevel();
              Wait(0.5);
          }),
          .before = onAStreak,
-         .after = {.money = 50 + 9450 - 500 + 2625, .gems = 110, .lives = 5, .streak = 5},
+         .after = {.money = 50 + 9450 + 2625, .gems = 110, .lives = 5, .streak = 5},
          .levelsPlayed = 2},
         {.name = "a loss",
          .reach = lose(wait(4)),
@@ -379,6 +381,21 @@ TEST_F(LevelEnd, GivingALevelUpLowersTheStreakAtOnce) {
     ASSERT_EQ(Now().streak, 20);
     StartToMenu();
     EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
+}
+
+TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogStillWarnsOfTheStreak) {
+    Begin(2, {.streak = 4});
+    WinWith(0);
+    Tap(kContinue);
+    Tap("BonusLevelOfferPopup/playButton");
+    WaitForState("BonusLevel");
+    Wait(3);
+    Game().Back();
+    WaitForTappable("QuitLevelPopup/quitButtonLife");
+    gameplay::BonusLevelController::FailLevel();
+    Tap("QuitLevelPopup/quitButtonLife");
+    WaitForTappable("QuitLevelPopup/quitButtonStreak");
+    EXPECT_EQ(Now().streak, 5);
 }
 
 TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {

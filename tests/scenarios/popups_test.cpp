@@ -174,7 +174,11 @@ TEST_F(PopupScenario, AnAdHoldsItsPopupAndGrantsOnlyWhenWatched) {
 
 TEST_F(PopupScenario, TheBonusOfferTakesMoneyOrAnAdAndCanStillBeDeclinedAfterOneFails) {
     StartWithGems(0);
-    core::PlayerRecord().Money.SetAmount(499);
+    const auto haveMoney = [](int amount) {
+        core::PlayerRecord().Money.SetAmount(amount);
+        core::PlayerRecord().Money.EqualizeFakeToReal();
+    };
+    haveMoney(499);
     PopUpGroup::ShowBonusLevelPopup().Raise(Listen());
     Tap("BonusLevelOfferPopup/playButton");
     Tap("SandboxRewardedAd/closeButton");
@@ -182,7 +186,7 @@ TEST_F(PopupScenario, TheBonusOfferTakesMoneyOrAnAdAndCanStillBeDeclinedAfterOne
     EXPECT_FALSE(Game().CanTap("BonusLevelOfferPopup/playButton"));
     Tap("BonusLevelOfferPopup/noThanksButton");
 
-    core::PlayerRecord().Money.SetAmount(500);
+    haveMoney(500);
     PopUpGroup::ShowBonusLevelPopup().Raise(Listen());
     Tap("BonusLevelOfferPopup/playButton");
     EXPECT_THAT(answers, ElementsAre(No, Yes));

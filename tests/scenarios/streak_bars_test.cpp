@@ -23,13 +23,11 @@ protected:
         return *App().scenes.FindComponent<menus::InGameStreakBarController>();
     }
 
-    /// From a point, as the level's end writes it: up for a win, down for a loss, and none for a streak kept.
-    static menus::StreakStep Settle(int point, std::optional<bool> won) {
+    /// From a point: up for a win, down for a loss, and none for a streak kept.
+    static menus::StreakStep Step(int point, std::optional<bool> won) {
         StandOn(point);
         if (!won) return {.from = point, .to = point};
-        const menus::StreakStep step = *won ? Streak::RaiseStreakPoint() : Streak::LowerStreakPoint();
-        if (step.firstTimeReward) step.firstTimeReward->GrantPrizes();
-        return step;
+        return *won ? Streak::RaiseStreakPoint() : Streak::LowerStreakPoint();
     }
 
     void ShowLevelBar(const menus::StreakStep& step) {
@@ -38,9 +36,9 @@ protected:
         Wait(0.6);
     }
 
-    static Promise<PopUpRespond> ShowIncrease() {
+    static Promise<PopUpRespond> ShowIncrease(const menus::StreakStep& step) {
         const Promise<PopUpRespond> answer;
-        Streak::IncreaseStreakPoint().Raise(true, answer);
+        Streak::IncreaseStreakPoint().Raise(true, step, answer);
         return answer;
     }
 
@@ -110,30 +108,31 @@ TEST_F(StreakBarsTest, TheLevelBarShowsThePointsAtStake) {
         {top, true, {std::to_string(top - 1), std::to_string(top)}},
     };
     for (const auto& [point, outcome, cells] : cases) {
-        ShowLevelBar(Settle(point, outcome));
+        ShowLevelBar(Step(point, outcome));
         EXPECT_EQ(Labels("pointText"), cells) << point;
     }
-    EXPECT_FALSE(Streak::RaiseStreakPoint().Rose());
+    EXPECT_EQ(ShowIncrease(Streak::RaiseStreakPoint()).Peek(), PopUpRespond::No) << "on the top point";
 
     // Point 3 has a reward, but it has been reached before.
-    ShowLevelBar(Settle(2, true));
-    const auto answer = ShowIncrease();
+    const menus::StreakStep toThree = Step(2, true);
+    ShowLevelBar(toThree);
+    const auto answer = ShowIncrease(toThree);
     Wait(2);
     EXPECT_EQ(answer.Peek(), PopUpRespond::Yes);
     EXPECT_EQ(State()["streak"], 3);
     EXPECT_TRUE(State()["popups"].empty());
 }
 
-TEST_F(StreakBarsTest, AFirstTimeRewardQuitsTheLevelAndIsGrantedOnce) {
+TEST_F(StreakBarsTest, AFirstTimeRewardOpensThePrizeWindowAndQuitsTheLevelOnce) {
     StartInLevel();
     int quits = 0;
     auto& quit = gameplay::MainLevelController::MainLevelEvents().QuitLevelEvent;
     quit.Clear();
     quit.Subscribe(App().lifetime, [&] { ++quits; });
-    const int gems = State()["gems"];
-    ShowLevelBar(Settle(2, true));
-    EXPECT_EQ(State()["gems"], gems + 10) << "the prize comes with the win";
-    const auto answer = ShowIncrease();
+    const menus::StreakStep toThree = Step(2, true);
+    ASSERT_NE(toThree.firstTimeReward, nullptr);
+    ShowLevelBar(toThree);
+    const auto answer = ShowIncrease(toThree);
     WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(answer.IsResolved());
@@ -143,7 +142,6 @@ TEST_F(StreakBarsTest, AFirstTimeRewardQuitsTheLevelAndIsGrantedOnce) {
     menus::PopUpGroup::CloseLastPopup();
     Wait(0.1);
     EXPECT_EQ(answer.Peek(), PopUpRespond::Yes);
-    EXPECT_EQ(State()["gems"], gems + 10);
 }
 
 TEST_F(StreakBarsTest, ThePrizeWindowDoublesOnlyForItsOwnAd) {

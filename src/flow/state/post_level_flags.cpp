@@ -24,10 +24,9 @@ using services::MyNotificationManager;
 constexpr std::string_view kRateUsShowedKey = "rate_us_showed";
 constexpr float kSettleSeconds = 0.5f;
 
-/// The level's money is in the record already.
-bool IsLeagueDue() {
-    const auto money = core::PlayerData::EncryptedDataContainerInstance().Money.Amount();
-    return money >= core::Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() && !MyNakamaManager::IsLeaderBoardActive();
+bool IsLeagueDue(const StateTransitionInfo& info) {
+    return info.MoneyTowardsTheLeague() >= core::Constants::INITIATE_LEADERBOARD_MONEY_THRESHOLD() &&
+           !MyNakamaManager::IsLeaderBoardActive();
 }
 
 /// Play does not wait for the last prompts. One that a quick player has outrun comes at the next visit to the menu.
@@ -68,8 +67,7 @@ Task<> ExecuteFlag(const StateTransitionInfo::Flag* flag, TransitionInfoPtr info
     if (flag == &info->popUpBonusLevelOffer) {
         co_await OfferBonusLevel(info);
     } else if (flag == &info->decreaseStreak) {
-        // Giving the level up has lowered the record's streak already.
-        menus::StreakSystemController::DecreaseStreakPoint().Raise(true);
+        menus::StreakSystemController::DecreaseStreakPoint().Raise(true, info->loweredStreak);
     } else if (flag == &info->initiateLeaderboard) {
         co_await StartLeague(info);
     } else if (flag == &info->dailyGift) {
@@ -83,7 +81,7 @@ Task<> ExecuteFlag(const StateTransitionInfo::Flag* flag, TransitionInfoPtr info
 }  // namespace
 
 void PrepareFlags(GameStates fromState, StateTransitionInfo& info) {
-    info.initiateLeaderboard.flagON = IsLeagueDue();
+    info.initiateLeaderboard.flagON = IsLeagueDue(info);
     info.dailyGift.flagON = menus::DailyGiftController::CheckDailyGift();
     if (IsLevel(fromState)) info.rateUsPopup.flagON = LevelLoader::TimeToShowRateUs();
 }
@@ -108,7 +106,7 @@ Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info) {
 
 void SettleUnfinishedFlags(StateTransitionInfo& info) {
     if (info.decreaseStreak.flagON && info.IdxRank() <= info.decreaseStreak.Idx) {
-        menus::StreakSystemController::DecreaseStreakPoint().Raise(false);
+        menus::StreakSystemController::DecreaseStreakPoint().Raise(false, info.loweredStreak);
     }
     info.GiveLevelEndRewards(false);
 }

@@ -108,6 +108,15 @@ void StateTransitionInfo::SettleLevelEndRewards() {
                .costsALife = owed.costsALife};
 }
 
+std::int64_t StateTransitionInfo::MoneyTowardsTheLeague() const {
+    const std::int64_t before = core::PlayerRecord().Money.Amount() - settled.money;
+    if (!levelLocalData || !levelLocalData->levelEndWinState) return before;
+    const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
+    return before +
+           (main ? level_rewards::Multiplied(main->Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier())
+                 : BonusLevelMoney());
+}
+
 void StateTransitionInfo::GiveLevelEndRewards(bool animate) {
     SettleLevelEndRewards();
     if (!levelLocalData || std::exchange(rewardedAlreadyAfterLevel, true)) return;

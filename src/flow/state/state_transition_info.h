@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "menus/streak/streak_step.h"
+
 namespace quorvex::gameplay {
 class LevelLocalData;
 }
@@ -44,6 +46,9 @@ public:
     /// Settles, then shows the settlement: the reward flies to its counter, or the counters catch up at once. Only the
     /// first call shows anything.
     void GiveLevelEndRewards(bool animate);
+    /// The player's money as the league's start counts it: a won level adds its money times the multiplier, cut, and a
+    /// streak bought back after a loss adds nothing.
+    std::int64_t MoneyTowardsTheLeague() const;
 
     std::string ToString() const;
 
@@ -53,6 +58,8 @@ public:
     bool giveRewardsAfterLevel = false;
     /// The menu is to load the next main level ahead of time.
     bool loadNewLevel = false;
+    /// The fall that `decreaseStreak` shows: giving a level up has written it to the record already.
+    menus::StreakStep loweredStreak;
 
     Flag tutorialJustFinished{0};
     Flag popUpBonusLevelOffer{1};

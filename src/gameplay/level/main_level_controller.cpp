@@ -207,9 +207,9 @@ void MainLevelController::OnApplicationQuit() {
     if (Hud::TakeLife()) LogWarning("-1 LIFE FOR QUITTING");
 }
 
-// Every way out of a level ends its scene: the level's end, the quit dialog, closing the game. The play-time counter may
-// live longer than the level, in the menu, and must not count the menu's time. A level given up behind the quit dialog
-// after it had ended never reaches its way out, and its counters catch up here.
+// Every way out of a level ends its scene: the level's end, the quit dialog, closing the game. The play-time counter
+// may live longer than the level, in the menu, and must not count the menu's time. A level given up behind the quit
+// dialog after it had ended never reaches its way out, and its counters catch up here.
 void MainLevelController::OnDestroy() {
     if (auto* timer = core::TarvelTimer::Find(); timer && HasStarted()) timer->StopTimer();
     if (levelResult && !leaving) levelResult->GiveLevelEndRewards(false);

@@ -35,6 +35,8 @@ public:
     /// Won or lost.
     bool HasEnded() const { return ended; }
     MainLevelBus& Bus() { return bus; }
+    /// The streak's move, from the end of the level on.
+    const menus::StreakStep& StreakStepTaken() const { return streakStep; }
     MainLevelLocalData& Level() const { return *level; }
     const flow::MainLevelAttributes& Attributes() const { return *attributes; }
 

@@ -136,12 +136,12 @@ void MainLevelController::KeepStreak() {
 }
 
 Task<> MainLevelController::ShowStreakStep() {
-    if (streakStep.Rose()) {
+    if (level->levelEndWinState) {
         const Promise<PopUpRespond> shown;
-        Streak::IncreaseStreakPoint().Raise(true, shown);
+        Streak::IncreaseStreakPoint().Raise(true, streakStep, shown);
         co_await shown;
     } else if (!levelResult->giveRewardsAfterLevel) {
-        Streak::DecreaseStreakPoint().Raise(true);
+        Streak::DecreaseStreakPoint().Raise(true, streakStep);
         const auto money = static_cast<float>(level->Player().CurrentMoney());
         co_await tween::Value(*this, money, 0, kCountDownSeconds, [this](float left) {
             level->Player().SetMoney(static_cast<int>(left));

@@ -52,9 +52,12 @@ Task<> InGameStreakBarController::EnableDisableStreakBar(bool on, Vec2 extendPos
 
 void InGameStreakBarController::OnCreate() {
     restingY = GetNode().position.y;
-    Streak::IncreaseStreakPoint().Subscribe(
-        *this, [this](bool, const AnimFinishAction& answer) { StartTask(IncreaseStreakPoint(answer)); });
-    Streak::DecreaseStreakPoint().Subscribe(*this, [this](bool animate) { StartTask(SettleOnMiddle(animate)); });
+    Streak::IncreaseStreakPoint().Subscribe(*this,
+                                            [this](bool, const StreakStep& step, const AnimFinishAction& answer) {
+                                                StartTask(IncreaseStreakPoint(step, answer));
+                                            });
+    Streak::DecreaseStreakPoint().Subscribe(
+        *this, [this](bool animate, const StreakStep&) { StartTask(SettleOnMiddle(animate)); });
 }
 
 Task<> InGameStreakBarController::ShowIncrease() {

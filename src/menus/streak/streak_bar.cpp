@@ -18,11 +18,14 @@ void StreakBar::OnCreate() {
         flow::AudioManager::PlayGenericButtonSound();
         SnapBarToPoint(Streak::CurrentStreakPointIdx());
     });
-    Streak::IncreaseStreakPoint().Subscribe(*this, [this](bool, const AnimFinishAction& answer) {
-        if (IsActiveAndEnabled()) StartTask(IncreaseStreakPoint(answer));
-    });
-    Streak::DecreaseStreakPoint().Subscribe(*this, [this](bool animate) {
+    Streak::IncreaseStreakPoint().Subscribe(*this,
+                                            [this](bool, const StreakStep& step, const AnimFinishAction& answer) {
+                                                if (IsActiveAndEnabled()) StartTask(IncreaseStreakPoint(step, answer));
+                                            });
+    Streak::DecreaseStreakPoint().Subscribe(*this, [this](bool animate, const StreakStep& step) {
         if (!IsActiveAndEnabled()) return;
+        // The bar may have been laid out on the point reached already: the line recedes from where the step began.
+        FillBaar(GetFillerBarPosition(step.from), false);
         UpdateContainersState();
         FillBaar(GetFillerBarPosition(), animate);
     });
@@ -91,9 +94,9 @@ void StreakBar::SnapBarToPoint(int number) {
     UpdateCellsOnScreen();
 }
 
-float StreakBar::GetFillerBarPosition() const {
+float StreakBar::GetFillerBarPosition(std::optional<int> point) const {
     const Rect line = filler.fillerBar->GetNode().WorldRect();
-    return (CellOf(Streak::CurrentStreakPointIdx()).WorldPosition().x - line.min.x) / line.Size().x;
+    return (CellOf(point.value_or(Streak::CurrentStreakPointIdx())).WorldPosition().x - line.min.x) / line.Size().x;
 }
 
 }  // namespace quorvex::menus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "menus/streak/streak_bar_base.h"
@@ -35,7 +36,8 @@ private:
     void UpdateContainersState();
     void UpdateCellsOnScreen();
     void SnapBarToPoint(int number);
-    float GetFillerBarPosition() const;
+    /// Where the line's fill ends on a point, by default the current one.
+    float GetFillerBarPosition(std::optional<int> point = std::nullopt) const;
     Node& CellOf(int number) const { return streakPointContainers.at(number - 1)->GetNode(); }
 
     Setup parts;

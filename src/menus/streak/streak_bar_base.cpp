@@ -9,10 +9,10 @@ constexpr float kFillBarAnimationDuration = 0.5f;
 
 }  // namespace
 
-Task<> StreakBarBase::IncreaseStreakPoint(AnimFinishAction answer) {
+Task<> StreakBarBase::IncreaseStreakPoint(StreakStep step, AnimFinishAction answer) {
     flow::AudioManager::PlayStreakIncreaseSound();
-    co_await ShowIncrease();
-    if (answer) answer(PopUpRespond::Yes);
+    if (step.Rose()) co_await ShowIncrease();
+    if (answer) answer(step.Rose() ? PopUpRespond::Yes : PopUpRespond::No);
 }
 
 void StreakBarBase::SetFill(float share) {

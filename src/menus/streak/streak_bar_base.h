@@ -18,8 +18,8 @@ protected:
 
     explicit StreakBarBase(Filler line) : filler(std::move(line)) {}
 
-    /// Shows the rise that the record has made already, and answers Yes.
-    Task<> IncreaseStreakPoint(AnimFinishAction answer);
+    /// Shows a rise that the record has made already and answers Yes; on the top point it answers No at once.
+    Task<> IncreaseStreakPoint(StreakStep step, AnimFinishAction answer);
     /// The number has already risen.
     virtual Task<> ShowIncrease() = 0;
 

@@ -34,8 +34,8 @@ struct Fallbacks {
 struct StreakSystemController::Events : Object {
     Events() { increase.Subscribe(*this, OnIncreaseStreakPoint); }
 
-    Event<bool, AnimFinishAction> increase;
-    Event<bool> decrease;
+    Event<bool, StreakStep, AnimFinishAction> increase;
+    Event<bool, StreakStep> decrease;
     Event<> quickInit;
 };
 
@@ -82,19 +82,18 @@ StreakStep StreakSystemController::LowerStreakPoint() {
 }
 
 void StreakSystemController::IncreaseStreakPointTest() {
-    if (RaiseStreakPoint().Rose()) IncreaseStreakPoint().Raise(true, {});
+    IncreaseStreakPoint().Raise(true, RaiseStreakPoint(), {});
 }
 
 void StreakSystemController::DecreaseStreakPointTest() {
-    LowerStreakPoint();
-    DecreaseStreakPoint().Raise(true);
+    DecreaseStreakPoint().Raise(true, LowerStreakPoint());
 }
 
-Event<bool, StreakSystemController::AnimFinishAction>& StreakSystemController::IncreaseStreakPoint() {
+Event<bool, StreakStep, StreakSystemController::AnimFinishAction>& StreakSystemController::IncreaseStreakPoint() {
     return Slot<Events>().increase;
 }
 
-Event<bool>& StreakSystemController::DecreaseStreakPoint() {
+Event<bool, StreakStep>& StreakSystemController::DecreaseStreakPoint() {
     return Slot<Events>().decrease;
 }
 
@@ -131,7 +130,7 @@ void StreakSystemController::OnStart() {
     });
 }
 
-void StreakSystemController::OnIncreaseStreakPoint(bool animate, const AnimFinishAction&) {
+void StreakSystemController::OnIncreaseStreakPoint(bool animate, const StreakStep&, const AnimFinishAction&) {
     StreakSystemController* controller = Find();
     if (animate && controller && !controller->mainPanelON) controller->StartTask(controller->OnOffStreakBar());
 }

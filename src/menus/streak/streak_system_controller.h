@@ -45,9 +45,9 @@ public:
     static StreakStep LowerStreakPoint();
 
     /// These two show a step that RaiseStreakPoint or LowerStreakPoint has made. The first argument is whether to
-    /// animate. The streak bar that is showing the rise answers when it is over.
-    static Event<bool, AnimFinishAction>& IncreaseStreakPoint();
-    static Event<bool>& DecreaseStreakPoint();
+    /// animate. The streak bar that is showing the rise answers Yes when it is over, or No at once on the top point.
+    static Event<bool, StreakStep, AnimFinishAction>& IncreaseStreakPoint();
+    static Event<bool, StreakStep>& DecreaseStreakPoint();
     /// The number was replaced from the player's account.
     static Event<>& QuickInit();
 
@@ -61,7 +61,7 @@ private:
 
     void OnInstanceCreate() override;
     void OnStart() override;
-    static void OnIncreaseStreakPoint(bool animate, const AnimFinishAction&);
+    static void OnIncreaseStreakPoint(bool animate, const StreakStep&, const AnimFinishAction&);
     Task<> OnOffStreakBar();
 
     Setup parts;

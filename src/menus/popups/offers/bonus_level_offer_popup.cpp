@@ -15,7 +15,9 @@ void BonusLevelOfferPopup::OnAwake() {
 
 void BonusLevelOfferPopup::PopUpPage() {
     price = core::Constants::BONUS_LEVEL_PRICE();
-    const bool affordable = Record().Money.Amount() >= price;
+    // The money of the level just won is the player's already but not yet on show, and it comes only after this offer:
+    // the price is weighed against the money on show.
+    affordable = Record().Money.FakeAmount() >= price;
     parts.moneyIcon->SetActive(affordable);
     parts.adIcon->SetActive(!affordable);
     parts.bonusLevelPriceText->SetText(fmt::format("x{}", price));
@@ -31,7 +33,7 @@ void BonusLevelOfferPopup::ClosePanel() {
 // After an ad that failed, only declining is left.
 void BonusLevelOfferPopup::Play() {
     parts.playButton->SetInteractable(false);
-    if (TryPay(Record().Money, price)) {
+    if (affordable && TryPay(Record().Money, price)) {
         Accept();
         return;
     }

@@ -23,6 +23,8 @@ private:
 
     Setup parts;
     int price = 0;
+    /// Paid with money rather than an ad.
+    bool affordable = false;
 };
 
 }  // namespace quorvex::menus

@@ -32,6 +32,11 @@ bool IsLevelDecided() {
     return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
 }
 
+bool IsMainLevelEnded() {
+    const auto* main = gameplay::MainLevelController::Find();
+    return main && main->HasEnded();
+}
+
 bool IsLevelWon() {
     const auto* main = gameplay::MainLevelController::Find();
     const auto* bonus = gameplay::BonusLevelController::Find();
@@ -58,8 +63,8 @@ void QuitLevelPopup::OnAwake() {
     });
     CloseOn(*parts.closeButtonLife);
     CloseOn(*parts.closeButtonStreak);
-    // A level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
-    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsLevelDecided() ? ShowStreakPage() : Confirm(); });
+    // A main level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
+    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsMainLevelEnded() ? ShowStreakPage() : Confirm(); });
     OnPress(*parts.quitButtonStreak, [this] { Confirm(); });
 }
 
@@ -120,15 +125,16 @@ void QuitLevelPopup::Confirm() {
 }
 
 Task<> QuitLevelPopup::QuitLevel() {
-    // A main level lost behind the dialog has taken its life and its streak already.
-    const auto* main = gameplay::MainLevelController::Find();
-    if (!main || !main->HasEnded()) {
-        Hud::TakeLife();
-        StreakSystemController::LowerStreakPoint();
-    }
     const auto info = std::make_shared<flow::StateTransitionInfo>();
     info->loadNewLevel = true;
     info->decreaseStreak.flagON = true;
+    // A main level lost behind the dialog has taken its life and its streak already.
+    if (IsMainLevelEnded()) {
+        info->loweredStreak = gameplay::MainLevelController::Find()->StreakStepTaken();
+    } else {
+        Hud::TakeLife();
+        info->loweredStreak = StreakSystemController::LowerStreakPoint();
+    }
     return flow::LeaveForMainMenu(info);
 }
 
