@@ -33,20 +33,77 @@ std::vector<drive::UiNode> UiWithoutBanner(drive::Driver& game) {
     return nodes;
 }
 
+bool IsBackdrop(const drive::UiNode& node) {
+    return node.rect.Size().y / App().screen.Scale() > Screen::kDesignSize.y / 2;
+}
+
+/// The currency that a counter of the HUD, or the copy that a popup brings, shows; empty for anything else.
+std::string_view CounterOf(const drive::UiNode& node) {
+    if (node.isControl) return {};
+    for (const std::string_view counter : {"/lifeIndicator/", "/gemIndicator/", "/moneyIndicator/"}) {
+        if (Contains(node, counter)) return counter;
+    }
+    return {};
+}
+
+bool SameCounter(const drive::UiNode& counter, const drive::UiNode& other) {
+    const std::string_view currency = CounterOf(counter);
+    const auto prefix = std::string_view(counter.path).substr(0, counter.path.find(currency) + currency.size());
+    return other.path.starts_with(prefix);
+}
+
+/// Whether a touch would reach the control that holds the label, or would be caught by a veil over it.
+bool IsUnveiled(const std::vector<drive::UiNode>& nodes, const drive::UiNode& label) {
+    const auto holder = std::ranges::find_if(
+        nodes, [&](const drive::UiNode& node) { return node.isControl && label.path.starts_with(node.path + "/"); });
+    return holder != nodes.end() && holder->reachable;
+}
+
+/// Nothing lies on a counter that is in view; nor do two counters of different currencies cross, even beneath a
+/// veil. A popup's gem counter may lie on the HUD's, whose place it takes.
+void ExpectCountersInView(const std::vector<drive::UiNode>& nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const drive::UiNode& counter = nodes[i];
+        if (CounterOf(counter).empty()) continue;
+        const bool veiled = !IsUnveiled(nodes, counter);
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            const drive::UiNode& other = nodes[j];
+            if (SameCounter(counter, other) || counter.rect.Intersect(other.rect).Empty()) continue;
+            const bool sameCurrency = CounterOf(other) == CounterOf(counter);
+            const bool inItsPlace =
+                glm::all(glm::lessThan(glm::abs(other.rect.Center() - counter.rect.Center()), Vec2{2}));
+            if (CounterOf(other).empty() ? !veiled : !(sameCurrency && inItsPlace)) {
+                ADD_FAILURE() << other.path << " covers " << counter.path;
+            }
+        }
+    }
+}
+
+/// Where lives are sold, the player sees how many are left and when the next one comes.
+void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
+    const auto popups = game.State()["popups"];
+    if (popups.empty() || popups.back() != "NotEnoughLifePopup") return;
+    EXPECT_TRUE(std::ranges::any_of(nodes, [&](const drive::UiNode& node) {
+        return CounterOf(node) == "/lifeIndicator/" && IsUnveiled(nodes, node);
+    })) << "the lives lie beneath the veil";
+}
+
 void ExpectSoundLayout(drive::Driver& game) {
     const Screen& screen = game.Host().screen;
     const bool bannerShows = core::TopBanner::IsOn() && game.CanTap("bannerButton");
     const float covered = bannerShows ? TopLayerNotchAdjust::SafeDistanceFromTopAfterBannerAndNotch()
                                       : TopLayerNotchAdjust::SafeDistanceFromTopAfterNotch();
-    for (const drive::UiNode& node : UiWithoutBanner(game)) {
+    const auto nodes = UiWithoutBanner(game);
+    for (const drive::UiNode& node : nodes) {
         EXPECT_FALSE(node.overflows) << node.path << " does not fit: " << node.text;
         const Vec2 size = node.rect.Size() / screen.Scale();
-        const bool isBackdrop = size.y > Screen::kDesignSize.y / 2;
-        if (!node.tappable || isBackdrop) continue;
+        if (!node.tappable || IsBackdrop(node)) continue;
         EXPECT_GE(node.rect.min.y / screen.Scale(), covered - kTolerance) << node.path << " is covered";
         if (Contains(node, "/Key_") || Contains(node, "/Socket_")) continue;
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
+    ExpectCountersInView(nodes);
+    ExpectLivesOverPopup(game, nodes);
 }
 
 /// With QUORVEX_TOUR_SHOTS naming a folder, every stop is saved there as a picture; QUORVEX_TOUR_LOCALE sets the
@@ -78,7 +135,7 @@ TEST_P(Tour, EveryScreenFitsAndCanBeTouched) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, Tour,
                          testing::Values(Display{"Phone", {540, 960}, 0, "tr"},
-                                         Display{"Notched", {540, 1200}, 40, "en"},
+                                         Display{"Notched", {540, 1200}, 60, "en"},
                                          Display{"Tablet", {768, 1024}, 0, "tr"},
                                          Display{"Desktop", {1280, 720}, 0, "en"}),
                          [](const auto& display) { return display.param.name; });

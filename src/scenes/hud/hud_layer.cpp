@@ -103,6 +103,7 @@ void BuildStrip(Node& root) {
         .lifeIndicator = life.indicator.At(anchor::kTopLeft, kFirstPill),
         .gemIndicator = gems.indicator.At(anchor::kTopLeft, kFirstPill + kPillPitch),
         .moneyIndicator = money.indicator.At(anchor::kTopLeft, kFirstPill + 2.f * kPillPitch),
+        .lifeCanvas = life.indicator.GetNode().Add<Canvas>(),
         .settingsButton = kit::SquareButton(buttons, "settingsButton", "icon/gear").At(anchor::kTopRight, {-96, -97}),
         .burgerMenuButton =
             kit::SquareButton(buttons, "burgerMenuButton", "icon/menu").At(anchor::kTopLeft, kBurgerPlace).Hidden(),
@@ -150,7 +151,8 @@ GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
 
 GemCounterParts BuildPopupGemCounter(Node& layer) {
     auto counter = BuildGemCounter(TopStrip(layer), "gemIndicatorButton");
-    counter.indicator.At(anchor::kTopLeft, kFirstPill);
+    // On the HUD's own, so that the lives beside it stay in view.
+    counter.indicator.At(anchor::kTopLeft, kFirstPill + kPillPitch);
     return counter;
 }
 

@@ -16,7 +16,7 @@ struct GemCounterParts {
 
 /// A pill that keeps showing the player's gems, named "gemIndicator". Place `indicator`.
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName);
-/// For the popup layer, whose parent covers the stage: at the top left, clear of the cut-out and the banner.
+/// For the popup layer, whose parent covers the stage: where the HUD has its gems, clear of the cut-out and the banner.
 GemCounterParts BuildPopupGemCounter(Node& layer);
 
 }  // namespace quorvex::scenes

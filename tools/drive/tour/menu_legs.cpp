@@ -1,4 +1,5 @@
 #include "core/localization/localization_manager.h"
+#include "core/player/player_record.h"
 #include "drive/tour/legs.h"
 #include "menus/popups/pop_up_group.h"
 #include "online/league/my_nakama_manager.h"
@@ -49,6 +50,14 @@ void SeeProfile(Tourist& tourist) {
     tourist.Tap("PlayerProfilePanel/backButton");
 }
 
+/// As Play does when none is left, so that the popup shows the clock of the next life.
+void ShowNoLivesLeft() {
+    core::Currency& lives = core::PlayerRecord().Life;
+    lives.SetAmount(0);
+    lives.EqualizeFakeToReal();
+    PopUpGroup::ShowNotEnoughLifePopup().Raise(true);
+}
+
 /// Coming back after so long may bring an ad.
 void StayAway(Tourist& tourist, double seconds) {
     tourist.Game().Pause(seconds);
@@ -78,7 +87,7 @@ void TourPopups(Tourist& tourist) {
     StayAway(tourist, kDaySeconds);
     const std::pair<const char*, void (*)()> popups[] = {
         {"daily-gift", [] { PopUpGroup::ShowDailyGiftPopup().Raise(); }},
-        {"no-lives", [] { PopUpGroup::ShowNotEnoughLifePopup().Raise(true); }},
+        {"no-lives", ShowNoLivesLeft},
         {"no-gems", [] { PopUpGroup::ShowNotEnoughGemPopup().Raise(); }},
         {"league-tutorial", [] { PopUpGroup::ShowLeagueTutorialPopup().Raise(); }},
         {"quit-game", [] { PopUpGroup::ShowQuitGamePopup().Raise(); }},
