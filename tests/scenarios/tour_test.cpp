@@ -11,7 +11,7 @@ namespace {
 
 using core::TopLayerNotchAdjust;
 
-constexpr float kSmallestTouchTarget = 132, kTolerance = 1;
+constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kTolerance = 1;
 
 struct Display {
     const char* name;
@@ -33,6 +33,11 @@ std::vector<drive::UiNode> UiWithoutBanner(drive::Driver& game) {
     return nodes;
 }
 
+/// The labels of the drum turn away from the player with its bands, as a picture does.
+bool IsPicture(const drive::UiNode& node) {
+    return Contains(node, "/SlotwheelController/");
+}
+
 bool IsBackdrop(const drive::UiNode& node) {
     return node.rect.Size().y / App().screen.Scale() > Screen::kDesignSize.y / 2;
 }
@@ -50,6 +55,14 @@ bool SameCounter(const drive::UiNode& counter, const drive::UiNode& other) {
     const std::string_view currency = CounterOf(counter);
     const auto prefix = std::string_view(counter.path).substr(0, counter.path.find(currency) + currency.size());
     return other.path.starts_with(prefix);
+}
+
+void ExpectReadableText(const std::vector<drive::UiNode>& nodes) {
+    for (const drive::UiNode& node : nodes) {
+        if (node.isControl || IsPicture(node)) continue;
+        EXPECT_GE(node.textSize / App().screen.Scale(), kSmallestText - kTolerance)
+            << node.path << " is drawn too small: " << node.text;
+    }
 }
 
 /// Whether a touch would reach the control that holds the label, or would be caught by a veil over it.
@@ -102,6 +115,7 @@ void ExpectSoundLayout(drive::Driver& game) {
         if (Contains(node, "/Key_") || Contains(node, "/Socket_")) continue;
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
+    ExpectReadableText(nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);
 }

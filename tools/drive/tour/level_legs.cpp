@@ -74,6 +74,8 @@ void SeeOpponents(Tourist& tourist) {
     Rigging().botTestSpinWheelUnit = SlotWheelUnitType::_750_Dollars;
     WaitForStep(tourist, TurnStep::OpponentMove);
     for (const auto* stop : {"opponent-1", "opponent-2", "opponent-3"}) tourist.Stop(stop, 1.6);
+    Rigging().botTestSpinWheelUnit = SlotWheelUnitType::BANKRUPT;
+    tourist.Stop("next-opponent-bankrupt", 4.8);
     Rigging().botTestDecision = gameplay::BotDecision::Pass;
     WaitForStep(tourist, TurnStep::ChooseAction);
 }

@@ -2,6 +2,7 @@
 
 #include "level_ui/cards/bot_display_panel.h"
 #include "level_ui/cards/player_display_panel.h"
+#include "scenes/kit/behaviours/row_centerer.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level/wheel/drum.h"
 #include "scenes/level/wheel/slot_look.h"
@@ -61,7 +62,7 @@ Node& WrongGuessWindow(Node& panel) {
 gameplay::SlotWheel& SmallDrum(Node& card) {
     Node& window = card.AddChild().At(anchor::kCenter, kFaceCenter).Sized({226, 216});
     window.Add<Mask>();
-    gameplay::SlotWheel& drum = BuildBareDrum(window);
+    gameplay::SlotWheel& drum = BuildPictureDrum(window);
     drum.GetNode().scale = Vec2{0.222f};
     return drum;
 }
@@ -82,9 +83,9 @@ void BuildPlayerCards(LevelScene& scene) {
 gameplay::SlotWheel& BuildOpponentCards(LevelScene& scene) {
     Node& root = kit::Group(scene.bottom, "BotDisplayPanel");
     Node& panel = SlidingPanel(root);
+    // Each card comes in at the middle and pushes the earlier ones aside, so the row moves to stay centred.
     Node& row = panel.AddChild();
-    // Leaves room on the screen for the third card.
-    row.scale = Vec2{0.92f};
+    row.Add<kit::RowCenterer>();
     Node& spinning = MoveCard(row, "botSpinWheel");
     Node& result = row.AddChild("botSpinWheelResultPanel").Sized(kCardSize);
     result.SetActive(false);
