@@ -11,7 +11,7 @@ namespace {
 
 using core::TopLayerNotchAdjust;
 
-constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kTolerance = 1;
+constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kGapBetweenNeighbours = 24, kTolerance = 1;
 
 struct Display {
     const char* name;
@@ -42,6 +42,12 @@ bool IsBackdrop(const drive::UiNode& node) {
     return node.rect.Size().y / App().screen.Scale() > Screen::kDesignSize.y / 2;
 }
 
+/// Keys, cells, tabs and the entries of a drop-down list are built to stand edge to edge.
+bool StandsInARow(const drive::UiNode& node) {
+    return Contains(node, "/Key_") || Contains(node, "/Socket_") || Contains(node, "/Tab_") ||
+           Contains(node, "/Option_");
+}
+
 /// The currency that a counter of the HUD, or the copy that a popup brings, shows; empty for anything else.
 std::string_view CounterOf(const drive::UiNode& node) {
     if (node.isControl) return {};
@@ -62,6 +68,35 @@ void ExpectReadableText(const std::vector<drive::UiNode>& nodes) {
         if (node.isControl || IsPicture(node)) continue;
         EXPECT_GE(node.textSize / App().screen.Scale(), kSmallestText - kTolerance)
             << node.path << " is drawn too small: " << node.text;
+    }
+}
+
+std::string_view ParentOf(const drive::UiNode& node) {
+    return std::string_view(node.path).substr(0, node.path.rfind('/'));
+}
+
+/// Tappable neighbours side by side, or one above the other in a column of their own, keep a gap that a finger can
+/// find between the least that they are touched by.
+void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
+    std::vector<const drive::UiNode*> controls;
+    for (const drive::UiNode& node : nodes) {
+        if (node.tappable && !IsBackdrop(node) && !StandsInARow(node)) controls.push_back(&node);
+    }
+    const auto inDesign = [](const Rect& rect) {
+        return Rect{rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Rect a = inDesign(controls[i]->target), b = inDesign(controls[j]->target);
+            const Vec2 overlap = a.Intersect(b).Size(), smaller = glm::min(a.Size(), b.Size());
+            if (overlap.x > 0 && overlap.y > 0) continue;  // One lies on the other.
+            const bool inRow = overlap.y >= smaller.y / 2;
+            const bool inColumn = overlap.x >= smaller.x / 2 && ParentOf(*controls[i]) == ParentOf(*controls[j]);
+            if (!inRow && !inColumn) continue;
+            const float gap = inRow ? -overlap.x : -overlap.y;
+            EXPECT_GE(gap, kGapBetweenNeighbours - kTolerance)
+                << controls[i]->path << " and " << controls[j]->path << " are " << gap << " apart";
+        }
     }
 }
 
@@ -116,6 +151,7 @@ void ExpectSoundLayout(drive::Driver& game) {
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
     ExpectReadableText(nodes);
+    ExpectRoomBetweenNeighbours(nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);
 }

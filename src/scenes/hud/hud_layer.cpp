@@ -17,8 +17,8 @@ constexpr Edges kDigitMargins{.left = 70, .right = 18}, kDigitMarginsWithPlus{.l
 constexpr float kStripHeight = 220;
 /// Below the theme's limit, so that six digits of gems and days of unlimited lives still fit their pill.
 constexpr float kSmallestDigits = 22;
-/// In the strip, from its top left corner.
-constexpr Vec2 kFirstPill{186, -92}, kPillPitch{295.5f, 0}, kBurgerPlace{102, -146};
+/// In the strip, from its top left corner. The money ends a gap short of the settings button.
+constexpr Vec2 kFirstPill{186, -92}, kPillPitch{kHudGemsPlace.x - kFirstPill.x, 0}, kBurgerPlace{102, -146};
 
 /// A counter on a button, under a node of its own that the indicator scales.
 struct Pill {

@@ -53,7 +53,7 @@ void BuildBottomArea(LevelScene& scene) {
     parts.keyboardController = Keyboard(scene.bottom);
     BoosterBar& boosterBar = BuildBoosterBar(scene.bottom, *spinBar.GetNode().Find("spinButton"));
     parts.bottomDisplayPanel = DisplayPanel(scene);
-    const auto green = kit::Button(scene.bottom, "checkGuessButton", "", kit::Green, {520, 156}).Hidden();
+    const auto green = kit::Button(scene.bottom, "checkGuessButton", "", kit::Green, kContinueButtonSize).Hidden();
     kit::LabelOf(green)->style.size = 64;
 
     parts.bottomButtonPanel = root.Add<BottomButtonPanel>({
