@@ -136,12 +136,11 @@ void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>&
     })) << "the lives lie beneath the veil";
 }
 
-void ExpectSoundLayout(drive::Driver& game) {
+void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
     const Screen& screen = game.Host().screen;
     const bool bannerShows = core::TopBanner::IsOn() && game.CanTap("bannerButton");
     const float covered = bannerShows ? TopLayerNotchAdjust::SafeDistanceFromTopAfterBannerAndNotch()
                                       : TopLayerNotchAdjust::SafeDistanceFromTopAfterNotch();
-    const auto nodes = UiWithoutBanner(game);
     for (const drive::UiNode& node : nodes) {
         EXPECT_FALSE(node.overflows) << node.path << " does not fit: " << node.text;
         const Vec2 size = node.rect.Size() / screen.Scale();
@@ -155,6 +154,22 @@ void ExpectSoundLayout(drive::Driver& game) {
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);
 }
+
+/// Whatever the keyboard is asked for, its keys stay where they were: only their looks change.
+class KeyPlaces {
+public:
+    void ExpectUnmoved(const std::vector<drive::UiNode>& nodes) {
+        for (const drive::UiNode& node : nodes) {
+            if (!node.isControl || !Contains(node, "/Key_")) continue;
+            const auto [place, isNew] = places.try_emplace(node.path, node.rect);
+            EXPECT_TRUE(isNew || glm::all(glm::lessThan(glm::abs(place->second.min - node.rect.min), Vec2{kTolerance})))
+                << node.path << " has moved";
+        }
+    }
+
+private:
+    std::map<std::string, Rect> places;
+};
 
 /// With QUORVEX_TOUR_SHOTS naming a folder, every stop is saved there as a picture; QUORVEX_TOUR_LOCALE sets the
 /// language of all displays.
@@ -171,11 +186,14 @@ TEST_P(Tour, EveryScreenFitsAndCanBeTouched) {
 
     for (const drive::TourLeg& leg : drive::TourLegs()) {
         int stops = 0;
+        KeyPlaces keys;
         const auto visit = [&](std::string_view stop, drive::Driver& game) {
             const auto name =
                 fmt::format("{}-{}-{}-{:02}-{}", display.name, phone.options.locale, leg.name, ++stops, stop);
             SCOPED_TRACE(name);
-            ExpectSoundLayout(game);
+            const auto nodes = UiWithoutBanner(game);
+            ExpectSoundLayout(game, nodes);
+            keys.ExpectUnmoved(nodes);
             EXPECT_EQ(game.State()["faults"], 0);
             if (shots) game.Shot(std::filesystem::path(shots) / (name + ".png"));
         };
