@@ -15,7 +15,7 @@ struct GemCounterParts {
 };
 
 /// Where the HUD's gem counter lies, from the top left of a strip across the top of the stage.
-inline constexpr Vec2 kHudGemsPlace{474, -92};
+inline constexpr Vec2 kHudGemsPlace{476, -92};
 
 /// A pill that keeps showing the player's gems, named "gemIndicator". Place `indicator`.
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName);

@@ -130,7 +130,8 @@ void TourLevel(Tourist& tourist) {
     SeeSpin(tourist);
     SeeOpponents(tourist);
 
-    Level().Player().SetMoney(45'000);
+    // As much as a level's purse ever holds.
+    Level().Player().SetMoney(999'999);
     tourist.Tap("buyVowelButton");
     tourist.Stop("vowels", 2);
     tourist.Tap("Key_Back");
@@ -163,7 +164,7 @@ void TourSetbacks(Tourist& tourist) {
 }
 
 void TourBoosters(Tourist& tourist) {
-    PrepareRegular(tourist);
+    PrepareRegular(tourist, kVeteran);
     StartLevel(tourist);
     SeeLevelPopups(tourist);
     tourist.Tap("secondChButton");

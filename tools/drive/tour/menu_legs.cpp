@@ -1,6 +1,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/player/player_record.h"
 #include "drive/tour/legs.h"
+#include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
 #include "online/league/my_nakama_manager.h"
 #include "services/consent/tarvel_gdpr_manager.h"
@@ -79,6 +80,11 @@ void TourMenu(Tourist& tourist) {
     SeeShop(tourist);
     SeeProfile(tourist);
     SeeSettings(tourist);
+
+    PrepareRegular(tourist, kVeteran);
+    StartInMenu(tourist);
+    level_ui::Hud::GiveUnlimitedLife(24 * 60);
+    tourist.Stop("veteran-home", 3);
 }
 
 void TourPopups(Tourist& tourist) {
@@ -134,7 +140,7 @@ void TourConsent(Tourist& tourist) {
 }
 
 void TourLeague(Tourist& tourist) {
-    PrepareRegular(tourist, {.money = 84'500'000});
+    PrepareRegular(tourist, {.streak = kVeteran.streak, .money = kMostMoney});
     tourist.Prepare(online::MyNakamaManager::ActivateLeagueAfter25000);
     tourist.Start();
     tourist.WaitForTappable("Tab_League");
