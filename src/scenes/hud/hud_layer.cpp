@@ -21,10 +21,13 @@ constexpr float kPillGap = 41, kIconSize = 100;
 constexpr Edges kDigitMargins{.left = 66, .right = 14}, kDigitMarginsWithPlus{.left = 66, .right = 82};
 constexpr Vec2 kPlusSize{56};
 constexpr float kStripHeight = 220;
+/// The pills stand close, so only an icon swells when its amount changes.
 /// In the strip, from its top left corner, around the gems. The money ends a gap short of the settings button.
 constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kBurgerPlace{102, -146};
+/// Over a level, a gap to the right of the burger button, in the corner that the contestants leave free.
+constexpr Vec2 kVisitPlace{326, -76};
 
 /// A counter on a button, under a node of its own that the indicator scales.
 struct Pill {
@@ -74,7 +77,8 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
     const auto unlimitedText = inPill("unlimitedLifeTimer", "", kit::kPaleGold);
     const auto count = kit::Text(pill.counter.icon, "currencyText", "", kit::Outlined(54, kit::Coral));
     return {pill.node.Add<LifeIndicator>({
-                .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill)},
+                .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill),
+                              pill.counter.icon},
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
@@ -91,7 +95,7 @@ IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
     badge.node.Sized({116, 52}).At(anchor::kBottomRight, {-66, -8});
     badge.label->style.size = kit::kCaption;
     return {pill.node.Add<MoneyIndicator>({
-                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill)},
+                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.counter.icon},
                 .badge = badge.node,
                 .moneyMultiplierText = badge.label.Named("moneyMultiplierText"),
             }),
@@ -120,7 +124,7 @@ void BuildStrip(Node& root) {
         .moneyButton = money.button,
         .settingsButtonRoot = buttons,
         .burgerMenuReference = strip.AddChild("burgerMenuReference").At(anchor::kTopLeft, kBurgerPlace),
-        .visitReference = strip.AddChild("visitReference").At(anchor::kTop, {14, -64}),
+        .visitReference = strip.AddChild("visitReference").At(anchor::kTopLeft, kVisitPlace),
     });
 }
 
@@ -154,7 +158,7 @@ void BuildHud(Node& root) {
 
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
     const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kGemWidth, kit::Plus::With);
-    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon}), pill.button};
+    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.counter.icon}), pill.button};
 }
 
 GemCounterParts BuildPopupGemCounter(Node& layer) {

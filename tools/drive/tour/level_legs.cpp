@@ -2,6 +2,7 @@
 #include "drive/tour/legs.h"
 #include "flow/game_manager.h"
 #include "gameplay/level/main_level_controller.h"
+#include "level_ui/hud/hud.h"
 #include "level_ui/tutorial/tutorial_hand.h"
 #include "menus/popups/pop_up_group.h"
 
@@ -123,6 +124,9 @@ void TourTutorial(Tourist& tourist) {
 void TourLevel(Tourist& tourist) {
     PrepareRegular(tourist);
     StartLevel(tourist);
+    // As a level that follows another pays the last one's money, or takes a life for it.
+    level_ui::Hud::ShowBrieflyOverLevel(level_ui::Hud::HudButtons::MoneyButton);
+    tourist.Stop("money-visits", 2);
     tourist.Stop("turn", 3);
     tourist.Tap("buyVowelButton");
     tourist.Stop("vowel-offer");
@@ -146,8 +150,11 @@ void TourSetbacks(Tourist& tourist) {
     Rigging().botTestDecision = gameplay::BotDecision::Pass;
     WaitForStep(tourist, TurnStep::ShowMove);
     tourist.Stop("time-up", 0.7);
+    MainLevelController::Instance()->Bus().NoMoreVowels = true;
     WaitForStep(tourist, TurnStep::OpponentMove);
     tourist.Stop("opponent-passes", 1.6);
+    WaitForStep(tourist, TurnStep::ChooseAction);
+    tourist.Stop("no-vowels-left");
 
     tourist.Tap("guessButton");
     WaitForStep(tourist, TurnStep::TypeGuess);

@@ -59,6 +59,19 @@ void ShowNoLivesLeft() {
     PopUpGroup::ShowNotEnoughLifePopup().Raise(true);
 }
 
+/// The day's gift flies to the HUD, whose counters swell as each piece lands.
+void CollectDailyGift(Tourist& tourist) {
+    PopUpGroup::ShowDailyGiftPopup().Raise();
+    tourist.Stop("daily-gift", 2);
+    std::string gift;
+    for (const UiNode& node : tourist.Game().Ui()) {
+        if (node.tappable && node.Matches("giftButton")) gift = node.path;
+    }
+    tourist.Tap(gift);
+    tourist.Stop("gift-lands", 1.1);
+    tourist.WaitFor("the gift to close", [] { return !PopUpGroup::PopUpPageON(); });
+}
+
 /// Coming back after so long may bring an ad.
 void StayAway(Tourist& tourist, double seconds) {
     tourist.Game().Pause(seconds);
@@ -91,8 +104,8 @@ void TourPopups(Tourist& tourist) {
     PrepareRegular(tourist);
     StartInMenu(tourist);
     StayAway(tourist, kDaySeconds);
+    CollectDailyGift(tourist);
     const std::pair<const char*, void (*)()> popups[] = {
-        {"daily-gift", [] { PopUpGroup::ShowDailyGiftPopup().Raise(); }},
         {"no-lives", ShowNoLivesLeft},
         {"no-gems", [] { PopUpGroup::ShowNotEnoughGemPopup().Raise(); }},
         {"league-tutorial", [] { PopUpGroup::ShowLeagueTutorialPopup().Raise(); }},
