@@ -100,6 +100,16 @@ void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+/// A screen says a thing once: a sentence of several words is not written twice.
+void ExpectNothingSaidTwice(const std::vector<drive::UiNode>& nodes) {
+    constexpr auto kFewestWords = 3;
+    std::set<std::string_view> said;
+    for (const drive::UiNode& node : nodes) {
+        if (node.isControl || std::ranges::count(node.text, ' ') + 1 < kFewestWords) continue;
+        EXPECT_TRUE(said.insert(node.text).second) << node.path << " says again: " << node.text;
+    }
+}
+
 /// Whether a touch would reach the control that holds the label, or would be caught by a veil over it.
 bool IsUnveiled(const std::vector<drive::UiNode>& nodes, const drive::UiNode& label) {
     const auto holder = std::ranges::find_if(
@@ -150,6 +160,7 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
     ExpectReadableText(nodes);
+    ExpectNothingSaidTwice(nodes);
     ExpectRoomBetweenNeighbours(nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);

@@ -51,10 +51,11 @@ level_ui::LetterCard LetterCard(Node& row) {
     };
 }
 
+/// The tiles of a guess, struck out: the line beneath the card says it in words.
 Node& WrongGuessWindow(Node& panel) {
-    Node& window = MoveCard(panel, "guessCheckResultDisplayImage", "level/move_card_miss").Sized({940, 220});
-    kit::Text(window, "text", LocalizationContents::INCORRECT_GUESS, kit::Outlined(64, kit::Coral))
-        .Stretch({40, 40, 40, 20});
+    Node& window = MoveCard(panel, "guessCheckResultDisplayImage");
+    kit::Icon(window, "", "level/guess_tiles", 200).At(anchor::kCenter, kFaceCenter);
+    kit::Icon(window, "", "icon/cross", 132).At(anchor::kCenter, kFaceCenter + Vec2{40, -40});
     return window;
 }
 
