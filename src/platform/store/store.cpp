@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/engine.h"
+#include "platform/device.h"
+
 namespace quorvex::platform {
 
 std::string_view NameOf(ProductType type) {
@@ -21,6 +24,12 @@ std::string_view NameOf(PurchaseFailure reason) {
     constexpr std::array kNames{"Cancelled",  "Declined",     "StoreUnreachable",
                                 "NotForSale", "AlreadyOwned", "AnotherInProgress"};
     return kNames.at(static_cast<std::size_t>(reason));
+}
+
+std::string PriceText(const Product& product) {
+    std::string price = fmt::format("{} {:.2f}", product.isoCurrencyCode, product.localizedPrice);
+    if (Service<Device>().Language() == "tr") std::ranges::replace(price, '.', ',');
+    return price;
 }
 
 ProductType ParseProductType(std::string_view name) {

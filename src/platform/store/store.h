@@ -40,6 +40,10 @@ struct Product {
     std::optional<std::chrono::sys_seconds> expiry;
 };
 
+/// The price as the shop and the store's own sheet both write it: the currency's code, then the amount as the device
+/// writes numbers.
+std::string PriceText(const Product& product);
+
 enum class PurchaseProcessing { Complete, Pending };
 
 class Store;

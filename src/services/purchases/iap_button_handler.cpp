@@ -1,6 +1,5 @@
 #include "services/purchases/iap_button_handler.h"
 
-#include "platform/device.h"
 #include "services/purchases/iap_manager.h"
 
 namespace quorvex::services {
@@ -11,13 +10,6 @@ constexpr std::string_view UNINITIALIZED_PRICE_STRING = "---";
 struct ButtonEvents {
     Event<> purchaseTapped, restoreTapped;
 };
-
-/// Written as the device writes numbers, like the store's own sheet.
-std::string FormatPrice(const platform::Product& product) {
-    std::string price = fmt::format("{} {:.2f}", product.isoCurrencyCode, product.localizedPrice);
-    if (Service<platform::Device>().Language() == "tr") std::ranges::replace(price, '.', ',');
-    return price;
-}
 
 }  // namespace
 
@@ -38,7 +30,7 @@ void IAPButtonHandler::OnStoreReady(const platform::Store& store) {
     if (setup.buttonType == ButtonType::Purchase) {
         const platform::Product* product = store.FindProduct(setup.productId);
         if (!product) return LogWarning("The store does not sell {}", setup.productId);
-        SetLocalizedPriceString(FormatPrice(*product));
+        SetLocalizedPriceString(platform::PriceText(*product));
     }
     iapButton->SetInteractable(true);
 }
