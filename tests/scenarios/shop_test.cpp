@@ -40,6 +40,18 @@ TEST_F(Shop, PurchasesSurviveARestartAndRemovedAdsAreNotOfferedAgain) {
     WaitFor("the home page", [&] { return Shows("playButton"); });
 }
 
+TEST_F(Shop, TheStoresSheetWritesAPriceAsTheShopDoes) {
+    options.locale = "tr";
+    OpenShopPage();
+    const std::string price = TextOf("gem50Button");
+    EXPECT_EQ(price, "USD 0,99");
+    Tap("gem50Button");
+    WaitForTappable("SandboxPurchase/closeButton");
+    EXPECT_TRUE(std::ranges::any_of(Game().Ui(), [&](const drive::UiNode& node) {
+        return node.path.starts_with("Persistent/SandboxPurchase/") && node.text.find(price) != std::string::npos;
+    }));
+}
+
 TEST_F(Shop, InALevelItKeepsTheBannerAwayAndGivesTheLevelBack) {
     StartInLevel();
     ASSERT_TRUE(core::TopBanner::IsOn());

@@ -11,7 +11,7 @@ namespace {
 
 using core::TopLayerNotchAdjust;
 
-constexpr float kSmallestTouchTarget = 132, kTolerance = 1;
+constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kGapBetweenNeighbours = 24, kTolerance = 1;
 
 struct Display {
     const char* name;
@@ -33,21 +33,154 @@ std::vector<drive::UiNode> UiWithoutBanner(drive::Driver& game) {
     return nodes;
 }
 
-void ExpectSoundLayout(drive::Driver& game) {
+/// The labels of the drum turn away from the player with its bands, as a picture does.
+bool IsPicture(const drive::UiNode& node) {
+    return Contains(node, "/SlotwheelController/");
+}
+
+bool IsBackdrop(const drive::UiNode& node) {
+    return node.rect.Size().y / App().screen.Scale() > Screen::kDesignSize.y / 2;
+}
+
+/// Keys, cells, tabs and the entries of a drop-down list are built to stand edge to edge.
+bool StandsInARow(const drive::UiNode& node) {
+    return Contains(node, "/Key_") || Contains(node, "/Socket_") || Contains(node, "/Tab_") ||
+           Contains(node, "/Option_");
+}
+
+/// The currency that a counter of the HUD, or the copy that a popup brings, shows; empty for anything else.
+std::string_view CounterOf(const drive::UiNode& node) {
+    if (node.isControl) return {};
+    for (const std::string_view counter : {"/lifeIndicator/", "/gemIndicator/", "/moneyIndicator/"}) {
+        if (Contains(node, counter)) return counter;
+    }
+    return {};
+}
+
+bool SameCounter(const drive::UiNode& counter, const drive::UiNode& other) {
+    const std::string_view currency = CounterOf(counter);
+    const auto prefix = std::string_view(counter.path).substr(0, counter.path.find(currency) + currency.size());
+    return other.path.starts_with(prefix);
+}
+
+void ExpectReadableText(const std::vector<drive::UiNode>& nodes) {
+    for (const drive::UiNode& node : nodes) {
+        if (node.isControl || IsPicture(node)) continue;
+        EXPECT_GE(node.textSize / App().screen.Scale(), kSmallestText - kTolerance)
+            << node.path << " is drawn too small: " << node.text;
+    }
+}
+
+std::string_view ParentOf(const drive::UiNode& node) {
+    return std::string_view(node.path).substr(0, node.path.rfind('/'));
+}
+
+/// Tappable neighbours side by side, or one above the other in a column of their own, keep a gap that a finger can
+/// find between the least that they are touched by.
+void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
+    std::vector<const drive::UiNode*> controls;
+    for (const drive::UiNode& node : nodes) {
+        if (node.tappable && !IsBackdrop(node) && !StandsInARow(node)) controls.push_back(&node);
+    }
+    const auto inDesign = [](const Rect& rect) {
+        return Rect{rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Rect a = inDesign(controls[i]->target), b = inDesign(controls[j]->target);
+            const Vec2 overlap = a.Intersect(b).Size(), smaller = glm::min(a.Size(), b.Size());
+            if (overlap.x > 0 && overlap.y > 0) continue;  // One lies on the other.
+            const bool inRow = overlap.y >= smaller.y / 2;
+            const bool inColumn = overlap.x >= smaller.x / 2 && ParentOf(*controls[i]) == ParentOf(*controls[j]);
+            if (!inRow && !inColumn) continue;
+            const float gap = inRow ? -overlap.x : -overlap.y;
+            EXPECT_GE(gap, kGapBetweenNeighbours - kTolerance)
+                << controls[i]->path << " and " << controls[j]->path << " are " << gap << " apart";
+        }
+    }
+}
+
+/// A screen says a thing once: a sentence of several words is not written twice.
+void ExpectNothingSaidTwice(const std::vector<drive::UiNode>& nodes) {
+    constexpr auto kFewestWords = 3;
+    std::set<std::string_view> said;
+    for (const drive::UiNode& node : nodes) {
+        if (node.isControl || std::ranges::count(node.text, ' ') + 1 < kFewestWords) continue;
+        EXPECT_TRUE(said.insert(node.text).second) << node.path << " says again: " << node.text;
+    }
+}
+
+/// Whether a touch would reach the control that holds the label, or would be caught by a veil over it.
+bool IsUnveiled(const std::vector<drive::UiNode>& nodes, const drive::UiNode& label) {
+    const auto holder = std::ranges::find_if(
+        nodes, [&](const drive::UiNode& node) { return node.isControl && label.path.starts_with(node.path + "/"); });
+    return holder != nodes.end() && holder->reachable;
+}
+
+/// Nothing lies on a counter that is in view; nor do two counters of different currencies cross, even beneath a
+/// veil. A popup's gem counter may lie on the HUD's, whose place it takes.
+void ExpectCountersInView(const std::vector<drive::UiNode>& nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const drive::UiNode& counter = nodes[i];
+        if (CounterOf(counter).empty()) continue;
+        const bool veiled = !IsUnveiled(nodes, counter);
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            const drive::UiNode& other = nodes[j];
+            if (SameCounter(counter, other) || counter.rect.Intersect(other.rect).Empty()) continue;
+            const bool sameCurrency = CounterOf(other) == CounterOf(counter);
+            const bool inItsPlace =
+                glm::all(glm::lessThan(glm::abs(other.rect.Center() - counter.rect.Center()), Vec2{2}));
+            if (CounterOf(other).empty() ? !veiled : !(sameCurrency && inItsPlace)) {
+                ADD_FAILURE() << other.path << " covers " << counter.path;
+            }
+        }
+    }
+}
+
+/// Where lives are sold, the player sees how many are left and when the next one comes.
+void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
+    const auto popups = game.State()["popups"];
+    if (popups.empty() || popups.back() != "NotEnoughLifePopup") return;
+    EXPECT_TRUE(std::ranges::any_of(nodes, [&](const drive::UiNode& node) {
+        return CounterOf(node) == "/lifeIndicator/" && IsUnveiled(nodes, node);
+    })) << "the lives lie beneath the veil";
+}
+
+void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
     const Screen& screen = game.Host().screen;
     const bool bannerShows = core::TopBanner::IsOn() && game.CanTap("bannerButton");
     const float covered = bannerShows ? TopLayerNotchAdjust::SafeDistanceFromTopAfterBannerAndNotch()
                                       : TopLayerNotchAdjust::SafeDistanceFromTopAfterNotch();
-    for (const drive::UiNode& node : UiWithoutBanner(game)) {
+    for (const drive::UiNode& node : nodes) {
         EXPECT_FALSE(node.overflows) << node.path << " does not fit: " << node.text;
         const Vec2 size = node.rect.Size() / screen.Scale();
-        const bool isBackdrop = size.y > Screen::kDesignSize.y / 2;
-        if (!node.tappable || isBackdrop) continue;
+        if (!node.tappable || IsBackdrop(node)) continue;
         EXPECT_GE(node.rect.min.y / screen.Scale(), covered - kTolerance) << node.path << " is covered";
         if (Contains(node, "/Key_") || Contains(node, "/Socket_")) continue;
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
+    ExpectReadableText(nodes);
+    ExpectNothingSaidTwice(nodes);
+    ExpectRoomBetweenNeighbours(nodes);
+    ExpectCountersInView(nodes);
+    ExpectLivesOverPopup(game, nodes);
 }
+
+/// Whatever the keyboard is asked for, its keys stay where they were: only their looks change.
+class KeyPlaces {
+public:
+    void ExpectUnmoved(const std::vector<drive::UiNode>& nodes) {
+        for (const drive::UiNode& node : nodes) {
+            if (!node.isControl || !Contains(node, "/Key_")) continue;
+            const auto [place, isNew] = places.try_emplace(node.path, node.rect);
+            EXPECT_TRUE(isNew || glm::all(glm::lessThan(glm::abs(place->second.min - node.rect.min), Vec2{kTolerance})))
+                << node.path << " has moved";
+        }
+    }
+
+private:
+    std::map<std::string, Rect> places;
+};
 
 /// With QUORVEX_TOUR_SHOTS naming a folder, every stop is saved there as a picture; QUORVEX_TOUR_LOCALE sets the
 /// language of all displays.
@@ -64,11 +197,14 @@ TEST_P(Tour, EveryScreenFitsAndCanBeTouched) {
 
     for (const drive::TourLeg& leg : drive::TourLegs()) {
         int stops = 0;
+        KeyPlaces keys;
         const auto visit = [&](std::string_view stop, drive::Driver& game) {
             const auto name =
                 fmt::format("{}-{}-{}-{:02}-{}", display.name, phone.options.locale, leg.name, ++stops, stop);
             SCOPED_TRACE(name);
-            ExpectSoundLayout(game);
+            const auto nodes = UiWithoutBanner(game);
+            ExpectSoundLayout(game, nodes);
+            keys.ExpectUnmoved(nodes);
             EXPECT_EQ(game.State()["faults"], 0);
             if (shots) game.Shot(std::filesystem::path(shots) / (name + ".png"));
         };
@@ -78,7 +214,7 @@ TEST_P(Tour, EveryScreenFitsAndCanBeTouched) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, Tour,
                          testing::Values(Display{"Phone", {540, 960}, 0, "tr"},
-                                         Display{"Notched", {540, 1200}, 40, "en"},
+                                         Display{"Notched", {540, 1200}, 60, "en"},
                                          Display{"Tablet", {768, 1024}, 0, "tr"},
                                          Display{"Desktop", {1280, 720}, 0, "en"}),
                          [](const auto& display) { return display.param.name; });

@@ -55,6 +55,7 @@ void AnswerUi(Driver& driver, const Arguments&, Json& answer) {
                          {"rect", {corner.x, corner.y, size.x, size.y}},
                          {"tappable", node.tappable},
                          {"overflows", node.overflows}});
+        if (!node.isControl) nodes.back()["textSize"] = std::round(node.textSize * 10) / 10;
     }
 }
 

@@ -12,19 +12,26 @@ bool IsOnScreen(const UiContext& context) {
     return context.alpha > kFaintestVisible && !bounds.Intersect(window).Empty();
 }
 
+Transform ToPixels(const Placement& placement) {
+    return App().screen.ToWindow() * placement.toWorld;
+}
+
 Rect InPixels(const Placement& placement, Edges pad = {}, Vec2 smallest = Vec2{0}) {
     const Rect padded = placement.rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top});
     const Rect grown = Rect::Around(padded.Center(), glm::max(padded.Size(), smallest));
-    return (App().screen.ToWindow() * placement.toWorld).Bounds(grown);
+    return ToPixels(placement).Bounds(grown);
 }
 
 UiNode Describe(const Control& control, const Placement& placement, const Composition& composition) {
     const Rect rect = InPixels(placement, control.touchPadding, control.smallestTouchArea);
     const UiComponent* hit = composition.ComponentAt(App().screen.ToWindow().Inverse() * rect.Center());
+    const bool reachable = hit && Input::ControlFor(&hit->GetNode()) == &control;
     return {.path = control.GetNode().Path(),
             .rect = rect,
+            .target = InPixels(placement, {}, control.smallestTouchArea),
             .isControl = true,
-            .tappable = hit && Input::ControlFor(&hit->GetNode()) == &control && control.Responds()};
+            .reachable = reachable,
+            .tappable = reachable && control.Responds()};
 }
 
 UiNode Describe(Label& label, const Placement& placement) {
@@ -32,6 +39,7 @@ UiNode Describe(Label& label, const Placement& placement) {
     return {.path = label.GetNode().Path(),
             .text = std::string(layout.PlainText()),
             .rect = InPixels(placement),
+            .textSize = layout.FontSize() * glm::length(ToPixels(placement).yAxis),
             .overflows = layout.Overflows()};
 }
 

@@ -15,7 +15,14 @@ struct UiNode {
     std::string text;
     /// In pixels from the top left; for a control, its touch area.
     Rect rect;
+    /// For a control, the least that it is touched by: its own rectangle, grown to the smallest touch area but
+    /// without the padding that slim art gets.
+    Rect target;
+    /// For a label, the height of its letters' em box in pixels, after shrinking to fit and scaling.
+    float textSize = 0;
     bool isControl = false;
+    /// A touch at its centre would reach it, whether it is interactable or not.
+    bool reachable = false;
     bool tappable = false;
     bool overflows = false;
 

@@ -33,10 +33,13 @@ void CurrencyIndicator::EnableHidePanel(bool on) {
 
 void CurrencyIndicator::Pulse() {
     if (!IsShown()) return;
-    growing.Kill();
-    growing = Sequence(*this)
-                  .Append(tween::Scale(GetNode(), kPulseScale, kPulseSeconds).SetEase(Ease::OutBack))
-                  .Append(tween::Scale(GetNode(), 1, kPulseSeconds).SetEase(Ease::InBack));
+    // The whole indicator's swell takes the place of its growing in, and ends at its full size just the same.
+    Tween& tween = pulseTarget ? pulsing : growing;
+    Node& target = pulseTarget ? *pulseTarget : GetNode();
+    tween.Kill();
+    tween = Sequence(*this)
+                .Append(tween::Scale(target, kPulseScale, kPulseSeconds).SetEase(Ease::OutBack))
+                .Append(tween::Scale(target, 1, kPulseSeconds).SetEase(Ease::InBack));
 }
 
 void CurrencyIndicator::EnableEffects(bool on) {

@@ -12,12 +12,16 @@ public:
         Handle<Image> currencyIcon;
         /// Optional.
         Handle<Node> effect;
+        /// What swells when the amount changes: the whole indicator when none is given. Indicators that stand close
+        /// together swell a part of themselves, so as not to cover each other.
+        Handle<Node> pulseTarget;
     };
 
     explicit CurrencyIndicator(Setup setup)
         : currencyText(std::move(setup.currencyText)),
           currencyIcon(std::move(setup.currencyIcon)),
-          effect(std::move(setup.effect)) {}
+          effect(std::move(setup.effect)),
+          pulseTarget(std::move(setup.pulseTarget)) {}
 
     virtual core::Currency& Currency() const = 0;
 
@@ -41,9 +45,9 @@ protected:
 private:
     bool IsShown() const { return GetNode().IsActive() && !hiding.IsActive(); }
 
-    Handle<Node> effect;
+    Handle<Node> effect, pulseTarget;
     Subscription textListener;
-    Tween growing, hiding;
+    Tween growing, hiding, pulsing;
 };
 
 }  // namespace quorvex::level_ui

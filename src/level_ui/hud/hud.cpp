@@ -85,6 +85,11 @@ void Hud::TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money) {
     hud->parts.canvas->order = any ? hud->parts.frontSortingOrder : hud->tempCanvasSortingOrder;
 }
 
+void Hud::LiftLivesOverPopups(bool on) {
+    const Hud* hud = Find();
+    if (hud) hud->parts.lifeCanvas->order = on ? std::optional(hud->parts.frontSortingOrder) : std::nullopt;
+}
+
 void Hud::HighlightIndicator(HudButtons type) {
     if (const Hud* hud = Find()) hud->IndicatorOf(type).Pulse();
 }

@@ -18,6 +18,8 @@ public:
         /// The canvas's order while indicators are brought in front of the popups.
         int frontSortingOrder = 0;
         Handle<CurrencyIndicator> lifeIndicator, gemIndicator, moneyIndicator;
+        /// The lives' own place in the drawing order, which follows the HUD's until they are lifted over the popups.
+        Handle<Canvas> lifeCanvas;
         Handle<Button> settingsButton, burgerMenuButton, lifeButton, gemButton, moneyButton;
         /// Holds the settings and the burger button.
         Handle<Node> settingsButtonRoot;
@@ -36,6 +38,8 @@ public:
     static void SetIndicatorsState(bool life, bool gem, bool money);
     /// Shows the chosen indicators over the popups. Choosing none puts the HUD back in its place.
     static void TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money);
+    /// While a popup sells lives, the lives and their clock stand over its veil; the rest of the HUD stays beneath.
+    static void LiftLivesOverPopups(bool on);
     /// Pulses a currency's indicator; anything but lives and gems means money.
     static void HighlightIndicator(HudButtons type);
     /// Over a level, which has no indicators, shows one for as long as a reward takes to fly in.

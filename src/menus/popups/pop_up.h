@@ -27,6 +27,8 @@ public:
         PopupBgType popupBgType = PopupBgType::Image;
         bool floorObject = true;
         bool gemCounter = false;
+        /// The HUD's lives stand over the veil, for a popup that sells them.
+        bool lifeCounter = false;
         /// Closing puts the game's clock back to its normal speed.
         bool resetsTimeScale = false;
         /// It closes by itself when the level is left.

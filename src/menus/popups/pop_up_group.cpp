@@ -2,6 +2,7 @@
 
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "level_ui/hud/hud.h"
 #include "menus/daily_gift/daily_gift_controller.h"
 #include "menus/pages/tab_group.h"
 #include "menus/popups/common_warning_popup.h"
@@ -92,6 +93,7 @@ void PopUpGroup::Remove(const IPopUp& popup) {
         return;
     }
     ShowGemIndicator(false);
+    level_ui::Hud::LiftLivesOverPopups(false);
     Fade(0, 0).OnComplete(*this, [this] {
         parts.bgButtonSprite->SetActive(false);
         AnnounceIfClear();
@@ -110,6 +112,7 @@ void PopUpGroup::FadeInBehind(const IPopUp& top, bool floorObjectOn) {
         case IPopUp::PopupBgType::Image: Fade(kImageAlpha, 1); break;
     }
     ShowGemIndicator(top.manner.gemCounter);
+    level_ui::Hud::LiftLivesOverPopups(top.manner.lifeCounter);
 }
 
 // Killing a fade-out also cancels the hiding at its end.

@@ -40,8 +40,8 @@ struct Product {
     std::optional<std::chrono::sys_seconds> expiry;
 };
 
-/// The price as the device writes it: the currency's code, a blank and the amount with two decimals, such as
-/// "USD 1.99", or "USD 1,99" on a device that writes a decimal comma.
+/// The price as the shop and the store's own sheet both write it: the currency's code, a blank and the amount with two
+/// decimals, such as "USD 1.99", or "USD 1,99" on a device that writes a decimal comma.
 std::string PriceText(const Product& product);
 
 enum class PurchaseProcessing { Complete, Pending };

@@ -103,7 +103,8 @@ MyKeyboardController_Bonus& BuildBottomArea(Node& ui, Node& logo) {
     const auto pill = kit::Picture(area, "", "ui/pill_gold").Sized({880, 116}).Hidden();
     pill.At(anchor::kBottom, {0, kKeyboardPromptY});
     level_ui::LevelEndInfo& card = BuildLevelEndCard(area);
-    const auto button = kit::Button(area, "bottomButton", LocalizationContents::CONTINUE, kit::Green, {520, 156});
+    const auto button =
+        kit::Button(area, "bottomButton", LocalizationContents::CONTINUE, kit::Green, kContinueButtonSize);
     kit::LabelOf(button).Named("bottomButtonText")->style.size = 64;
     area.Add<level_ui::bonus::BottomLevelUI>({
         .descriptionText = {pill, kit::Text(pill, "descriptionText", "", kit::Body()).Stretch({36, 12, 36, 12})},

@@ -7,8 +7,8 @@ namespace quorvex::scenes {
 
 Node& BuildAvatarShortcut(Node& page) {
     Node& node = page.AddChild("AvatarShortcut");
-    const auto button = kit::TouchArea(node, "profilePanelButton", Vec2{164});
-    const auto avatar = kit::Avatar(kit::FaceOf(button), "commonAvatar", 204);
+    const auto button = kit::TouchArea(node, "profilePanelButton", Vec2{152});
+    const auto avatar = kit::Avatar(kit::FaceOf(button), "commonAvatar", 190);
     node.Add<menus::AvatarShortcut>({
         .profilePanelButton = button,
         .commonAvatar = avatar.node.Add<menus::CommonAvatar>({avatar.portrait, avatar.frame}),

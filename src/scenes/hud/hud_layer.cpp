@@ -12,13 +12,22 @@ namespace {
 
 using namespace level_ui;
 
-constexpr Vec2 kPillSize{244, 88};
-constexpr Edges kDigitMargins{.left = 70, .right = 18}, kDigitMarginsWithPlus{.left = 70, .right = 76};
+/// Each pill is wide enough for the longest that it shows in the theme's smallest text: a day of unlimited lives, and
+/// all that KiloFormat writes of gems, beside their plus, and of money.
+constexpr float kPillHeight = 88, kLifeWidth = 226, kGemWidth = 290, kMoneyWidth = 226;
+/// Leaves room for the icon that overhangs each pill's left end.
+constexpr float kPillGap = 41, kIconSize = 100;
+/// The digits keep a gap from the plus.
+constexpr Edges kDigitMargins{.left = 66, .right = 14}, kDigitMarginsWithPlus{.left = 66, .right = 82};
+constexpr Vec2 kPlusSize{56};
 constexpr float kStripHeight = 220;
-/// Below the theme's limit, so that six digits of gems and days of unlimited lives still fit their pill.
-constexpr float kSmallestDigits = 22;
-/// In the strip, from its top left corner.
-constexpr Vec2 kFirstPill{186, -92}, kPillPitch{295.5f, 0}, kBurgerPlace{102, -146};
+/// The pills stand close, so only an icon swells when its amount changes.
+/// In the strip, from its top left corner, around the gems. The money ends a gap short of the settings button.
+constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
+constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
+constexpr Vec2 kBurgerPlace{102, -146};
+/// Over a level, a gap to the right of the burger button, in the corner that the contestants leave free.
+constexpr Vec2 kVisitPlace{326, -84};
 
 /// A counter on a button, under a node of its own that the indicator scales.
 struct Pill {
@@ -40,15 +49,17 @@ Node& TopStrip(Node& layer) {
     return strip;
 }
 
-Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::string_view icon, kit::Plus plus) {
-    Node& node = parent.AddChild(std::move(name)).Sized(kPillSize);
-    const auto button = kit::TouchArea(node, std::move(buttonName), kPillSize);
+Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::string_view icon, float width,
+               kit::Plus plus = kit::Plus::Without) {
+    const Vec2 size{width, kPillHeight};
+    Node& node = parent.AddChild(std::move(name)).Sized(size);
+    const auto button = kit::TouchArea(node, std::move(buttonName), size);
     button->touchPadding.left = 36;  // The icon's overhang.
     button->settings.colorAnim = false;
-    const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, kPillSize);
-    counter.icon.At(anchor::kLeft, {16, 0});
+    const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, size);
+    counter.icon.Sized(Vec2{kIconSize}).At(anchor::kLeft, {16, 0});
+    if (counter.plus) counter.plus.Sized(kPlusSize);
     counter.label.Named("currencyText").Stretch(plus == kit::Plus::With ? kDigitMarginsWithPlus : kDigitMargins);
-    counter.label->style.minSize = kSmallestDigits;
     return {node, button, counter};
 }
 
@@ -57,7 +68,7 @@ Node& Sparkles(const Pill& pill) {
 }
 
 IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
-    const Pill pill = BuildPill(strip, "lifeIndicator", "lifeButton", "icon/heart", kit::Plus::Without);
+    const Pill pill = BuildPill(strip, "lifeIndicator", "lifeButton", "icon/heart", kLifeWidth);
     const auto inPill = [&](std::string name, const kit::Words& words, Color color) {
         const kit::Style style{pill.counter.label->style};
         return kit::Text(pill.counter.node, std::move(name), words, style.Colored(color)).Stretch(kDigitMargins);
@@ -66,7 +77,8 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
     const auto unlimitedText = inPill("unlimitedLifeTimer", "", kit::kPaleGold);
     const auto count = kit::Text(pill.counter.icon, "currencyText", "", kit::Outlined(54, kit::Coral));
     return {pill.node.Add<LifeIndicator>({
-                .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill)},
+                .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill),
+                              pill.counter.icon},
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
@@ -78,12 +90,12 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
 }
 
 IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
-    const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kit::Plus::Without);
+    const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kMoneyWidth);
     const auto badge = kit::Badge(pill.counter.node, "multiplierBadge");
     badge.node.Sized({116, 52}).At(anchor::kBottomRight, {-66, -8});
     badge.label->style.size = kit::kCaption;
     return {pill.node.Add<MoneyIndicator>({
-                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill)},
+                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.counter.icon},
                 .badge = badge.node,
                 .moneyMultiplierText = badge.label.Named("moneyMultiplierText"),
             }),
@@ -100,9 +112,10 @@ void BuildStrip(Node& root) {
     canvas.GetNode().Add<Hud>({
         .canvas = canvas,
         .frontSortingOrder = kit::order::kHudOverPopups,
-        .lifeIndicator = life.indicator.At(anchor::kTopLeft, kFirstPill),
-        .gemIndicator = gems.indicator.At(anchor::kTopLeft, kFirstPill + kPillPitch),
-        .moneyIndicator = money.indicator.At(anchor::kTopLeft, kFirstPill + 2.f * kPillPitch),
+        .lifeIndicator = life.indicator.At(anchor::kTopLeft, kLifePlace),
+        .gemIndicator = gems.indicator.At(anchor::kTopLeft, kHudGemsPlace),
+        .moneyIndicator = money.indicator.At(anchor::kTopLeft, kMoneyPlace),
+        .lifeCanvas = life.indicator.GetNode().Add<Canvas>(),
         .settingsButton = kit::SquareButton(buttons, "settingsButton", "icon/gear").At(anchor::kTopRight, {-96, -97}),
         .burgerMenuButton =
             kit::SquareButton(buttons, "burgerMenuButton", "icon/menu").At(anchor::kTopLeft, kBurgerPlace).Hidden(),
@@ -111,7 +124,7 @@ void BuildStrip(Node& root) {
         .moneyButton = money.button,
         .settingsButtonRoot = buttons,
         .burgerMenuReference = strip.AddChild("burgerMenuReference").At(anchor::kTopLeft, kBurgerPlace),
-        .visitReference = strip.AddChild("visitReference").At(anchor::kTop, {14, -64}),
+        .visitReference = strip.AddChild("visitReference").At(anchor::kTopLeft, kVisitPlace),
     });
 }
 
@@ -144,13 +157,14 @@ void BuildHud(Node& root) {
 }
 
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
-    const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kit::Plus::With);
-    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon}), pill.button};
+    const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kGemWidth, kit::Plus::With);
+    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.counter.icon}), pill.button};
 }
 
 GemCounterParts BuildPopupGemCounter(Node& layer) {
     auto counter = BuildGemCounter(TopStrip(layer), "gemIndicatorButton");
-    counter.indicator.At(anchor::kTopLeft, kFirstPill);
+    // On the HUD's own, so that the lives beside it stay in view.
+    counter.indicator.At(anchor::kTopLeft, kHudGemsPlace);
     return counter;
 }
 

@@ -14,9 +14,12 @@ struct GemCounterParts {
     kit::ButtonPiece button;
 };
 
+/// Where the HUD's gem counter lies, from the top left of a strip across the top of the stage.
+inline constexpr Vec2 kHudGemsPlace{476, -92};
+
 /// A pill that keeps showing the player's gems, named "gemIndicator". Place `indicator`.
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName);
-/// For the popup layer, whose parent covers the stage: at the top left, clear of the cut-out and the banner.
+/// For the popup layer, whose parent covers the stage: where the HUD has its gems, clear of the cut-out and the banner.
 GemCounterParts BuildPopupGemCounter(Node& layer);
 
 }  // namespace quorvex::scenes

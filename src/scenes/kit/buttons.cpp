@@ -112,7 +112,8 @@ ButtonPiece RoundCloseButton(Node& parent, std::string name) {
 }
 
 ButtonPiece TextButton(Node& parent, std::string name, const Words& words, const Style& style) {
-    auto button = TouchArea(parent, std::move(name), {kButtonSize.x, style.size * 2});
+    // As tall as it is touched by, so that the neighbours in a column keep their distance from that.
+    auto button = TouchArea(parent, std::move(name), {kButtonSize.x, std::max(style.size * 2, kTouchArea.y)});
     button->settings.targetGraphic = Text(FaceOf(button), "label", words, style).Stretch();
     return button;
 }

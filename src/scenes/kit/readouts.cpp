@@ -1,5 +1,6 @@
 #include "scenes/kit/readouts.h"
 
+#include "scenes/kit/behaviours/width_fitter.h"
 #include "scenes/kit/pictures.h"
 
 namespace quorvex::scenes::kit {
@@ -22,8 +23,11 @@ CounterParts Counter(Node& parent, std::string name, std::string_view icon, Plus
 }
 
 Plate Badge(Node& parent, std::string name, const Words& words) {
+    constexpr Edges kMargins{.left = 8, .bottom = 2, .right = 8};
     const auto badge = Picture(parent, std::move(name), "ui/badge").At(anchor::kTopRight, {-10, -14});
-    return Labelled(badge, words, Plain(36), {.left = 8, .bottom = 2, .right = 8});
+    const Plate plate = Labelled(badge, words, Plain(36), kMargins);
+    badge.GetNode().Add<WidthFitter>(plate.label, kMargins.left + kMargins.right);
+    return plate;
 }
 
 Plate Ribbon(Node& parent, std::string name, const Words& words, float width) {

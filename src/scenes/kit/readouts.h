@@ -32,7 +32,7 @@ enum class Plus { Without, With };
 /// A dark pill with an icon that overhangs its left end.
 CounterParts Counter(Node& parent, std::string name, std::string_view icon, Plus plus = Plus::Without,
                      Vec2 size = {244, 88});
-/// A coral count on its parent's top right corner.
+/// A coral count on its parent's top right corner. It widens for a long one.
 Plate Badge(Node& parent, std::string name, const Words& words = "");
 /// A heading with two tails.
 Plate Ribbon(Node& parent, std::string name, const Words& words, float width = 640);

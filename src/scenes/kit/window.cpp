@@ -11,7 +11,7 @@ constexpr float kWindowWidth = 924;
 /// The part of the card that the marquee hangs over.
 constexpr float kHeaderHeight = 126;
 constexpr float kFooterHeight = 88;
-constexpr float kButtonGap = 16, kWidestButton = 520;
+constexpr float kWidestButton = 520;
 
 Node& HeaderOf(Node& window) {
     return *Handle<Node>(window.Find("marquee"))->Parent();
@@ -54,8 +54,8 @@ Piece<Label> Paragraph(Node& window, const Words& words, std::string name) {
 
 Node& ButtonRow(Node& window, float height) {
     Node& row = window.AddChild().Sized({kContentWidth, height});
-    row.Add<WidthSharer>(kButtonGap, kWidestButton);
-    row.Add<Stack>({.axis = Axis::Horizontal, .spacing = kButtonGap});
+    row.Add<WidthSharer>(kGap, kWidestButton);
+    row.Add<Stack>({.axis = Axis::Horizontal, .spacing = kGap});
     return row;
 }
 

@@ -11,7 +11,8 @@
 namespace quorvex::scenes {
 namespace {
 
-constexpr Vec2 kPlaySize{614, 222};
+/// Narrow enough that, swelling to catch the eye, it keeps its distance from the avatar beside it.
+constexpr Vec2 kPlaySize{590, 222};
 constexpr int kLiveLampCount = 5;
 
 /// Where the logo's picture has its lamps, from its centre.
@@ -80,7 +81,7 @@ menus::PlayButton& BuildPlayButton(Node& parent) {
     const auto normal = BuildNormalLook(play), hard = BuildHardLook(play);
     const auto twinkles = kit::Twinkles(play);
     const kit::Plate flag = kit::Tag(play, "moneyMultiplierFlagObj", "");
-    flag.node.At(anchor::kCenter, {296, 78});
+    flag.node.At(anchor::kCenter, {284, 78});
     return play.Add<menus::PlayButton>({.normal = normal,
                                         .hard = hard,
                                         .moneyMultiplierFlagObj = flag.node,
@@ -97,7 +98,7 @@ Node& BuildHomePage(menus::TabPage& page) {
 
     Node& controls = panel.AddChild().Stretch();
     BuildLeagueBar(controls).At(anchor::kBottom, {16, 559});
-    BuildAvatarShortcut(controls).At(anchor::kBottomLeft, {116, 316});
+    BuildAvatarShortcut(controls).At(anchor::kBottomLeft, {112, 316});
     page.GetNode().Add<menus::MainPage>({.tabPage = page, .playButton = BuildPlayButton(controls), .panel = panel});
     return controls;
 }

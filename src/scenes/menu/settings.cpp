@@ -16,10 +16,10 @@ using enum LocalizationContents;
 constexpr Vec2 kRowSize{kit::kContentWidth, 120};
 constexpr float kLanguageWidth = 330, kLinkHeight = 100;
 /// The burger menu's width, and the distance between its buttons.
-constexpr float kBurgerWidth = 176, kBurgerPitch = 148;
+constexpr float kBurgerWidth = 176, kBurgerPitch = 142 + kit::kGap;
 
 Handle<SettingButton> SwitchRow(Node& window, std::string name, std::string_view icon, LocalizationContents caption) {
-    Node& row = kit::SettingRow(window, "", icon, caption).Sized(kRowSize);
+    Node& row = kit::SettingRow(window, name + "Row", icon, caption).Sized(kRowSize);
     const auto parts = kit::Switch(row, std::move(name));
     return parts.button.At(anchor::kRight, {-112, 0})
         .GetNode()
@@ -32,7 +32,7 @@ Handle<SettingButton> SwitchRow(Node& window, std::string name, std::string_view
 }
 
 Handle<Dropdown> LanguageRow(Node& window) {
-    Node& row = kit::SettingRow(window, "", "icon/globe", LANGUAGE, kLanguageWidth).Sized(kRowSize);
+    Node& row = kit::SettingRow(window, "languageRow", "icon/globe", LANGUAGE, kLanguageWidth).Sized(kRowSize);
     const auto menu = kit::DropdownField(row, "languageDropMenu", kLanguageWidth).Sized({kLanguageWidth, 96});
     menu->SetOptions({"English", "Türkçe"});  // Each in its own tongue, for a player who is lost in the other.
     return menu.At(anchor::kRight, {-kLanguageWidth / 2 - 20, 0});

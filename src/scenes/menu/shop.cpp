@@ -20,8 +20,6 @@ constexpr float kListWidth = 1008;
 /// The bar behind the HUD, and how far below the top the awning's scallops begin and end.
 constexpr float kBarHeight = 176, kListTop = 240, kAwningBottom = 316;
 constexpr float kTabBarHeight = 194;
-/// Where bought gems fly to.
-constexpr Vec2 kHudGemsPlace{481.5f, -92};
 constexpr float kHeadingHeight = 118;
 constexpr Vec2 kPriceSize{284, 124};
 constexpr int kMinutesInDay = 24 * 60;
@@ -201,6 +199,7 @@ kit::ButtonPiece BuildHeader(Node& area, ShopHost host) {
     hang(kit::kGold, kBarHeight + 8);
     hang(kit::kIndigo, kBarHeight);
     kit::Text(area, "title", SHOP, kit::Gilded(kit::kTitle).Left()).Sized({260, 120}).At(anchor::kTopLeft, {166, -90});
+    // Where bought gems fly to.
     if (host == ShopHost::Popup) BuildGemCounter(area, "").indicator.At(anchor::kTopLeft, kHudGemsPlace);
     return kit::RoundCloseButton(area, "backButton").At(anchor::kTopRight, {-96, -96});
 }

@@ -32,8 +32,8 @@ void BuildStreakPrizeWindow(Node& popups) {
     auto& badge = BuildRewardBadge(stage);
     const auto claim =
         kit::AdButton(RoomFor(window, kit::kButtonSize.y), "claimButton", LocalizationContents::CLAIM_x2, {560, 190});
-    const auto claimOnce =
-        kit::TextButton(RoomFor(window, 88), "noThanksButton", LocalizationContents::CLAIM, kit::OnCream(52).Heavy());
+    const auto claimOnce = kit::TextButton(RoomFor(window, kit::kTouchArea.y), "noThanksButton",
+                                           LocalizationContents::CLAIM, kit::OnCream(52).Heavy());
     window.Add<StreakSystemPrizeWindowPopup>({
         .claimButton = claim,
         .noThanksButton = claimOnce,

@@ -21,7 +21,6 @@ online::LeaderboardPodiumItem& BuildPlace(Node& podium, int rank, Vec2 step, flo
     const auto pill = kit::Picture(place, "scoreImage", "ui/pill").Sized({244, 64}).At(anchor::kCenter, {0, 34});
     kit::Icon(pill, "", "icon/coin", 58).At(anchor::kLeft, {32, 0});
     const auto score = kit::Text(pill, "scoreText", "-", kit::Plain(36)).Stretch({.left = 60, .right = 16});
-    score->style.minSize = 24;
     const auto name = kit::Text(place, "nameText", "", kit::Outlined(40).Untrusted());
     return place.Add<online::LeaderboardPodiumItem>({
         .nameText = name.Sized({244, 60}).At(anchor::kCenter, {0, 98}),

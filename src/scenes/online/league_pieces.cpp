@@ -11,8 +11,7 @@ constexpr int kPrizeCells = 4;
 
 /// Other players' numbers may be of any length.
 kit::Piece<Label> SmallCount(Node& icon, std::string name, Vec2 offset) {
-    kit::Style style = kit::Outlined(34).Untrusted();
-    style.minSize = 26;
+    const kit::Style style = kit::Outlined(34).Untrusted();
     return kit::Text(icon, std::move(name), "", style).Sized({72, 52}).At(anchor::kCenter, offset);
 }
 
@@ -42,8 +41,7 @@ kit::Piece<online::LeagueClock> BuildLeagueClock(Node& parent, std::string name,
     Node& watch = kit::Icon(clock, "watch", "league/stopwatch", watchSize).At(anchor::kLeft, {size.y * 0.42f, 4});
     const auto hand = kit::Picture(watch, "timerHand", "ui/white").Colored(kit::kCoral);
     hand.Sized(Vec2{0.07f, 0.27f} * watchSize).Pivoted({0.5f, 0.1f}).At(anchor::kCenter, {0, -watchSize / 18});
-    kit::Style style = kit::Plain(textSize).Colored(kit::kPaleGold);
-    style.minSize = 26;
+    const kit::Style style = kit::Plain(textSize).Colored(kit::kPaleGold);
     const auto text = kit::Text(clock, "timeText", "", style).Stretch({.left = size.y * 0.85f, .right = 16});
     return clock.Add<online::LeagueClock>({.timeText = text, .timerHand = hand});
 }

@@ -32,7 +32,7 @@ void BuildProfileEditor(Node& root) {
     const auto inputField = kit::TextField(window, "inputField", LocalizationContents::TYPE_YOUR_NAME, kLongestName);
     auto& tab = veil.Add<online::PlayerProfileTab>({
         .avatarButtonPrefab = BuildAvatarButton,
-        .content = kit::Grid(window, "content", kChoiceColumns, kit::kContentWidth, 8),
+        .content = kit::Grid(window, "content", kChoiceColumns, kit::kContentWidth),
         .inputField = inputField,
         .playerAvatarImage = avatar.portrait.Named("playerAvatarImage"),
     });

@@ -16,7 +16,9 @@ using enum LocalizationContents;
 constexpr Vec2 kStatisticSize{kit::kContentWidth, 100};
 constexpr float kStatisticGap = 12;
 constexpr int kChoiceColumns = 4;
-constexpr Vec2 kChoiceSize{176};
+/// The chosen avatar swells, and keeps a gap from its neighbours even then.
+constexpr Vec2 kChoiceSize{160};
+constexpr float kChoiceGap = 40;
 
 void BuildShowcase(Node& window, Parts& parts) {
     Node& stage = kit::Panel(window, "", {kit::kContentWidth, 330});
@@ -62,8 +64,8 @@ void BuildInfoView(Node& window, Parts& parts) {
 online::ProfileAvatarButton& BuildAvatarChoice(Node& grid) {
     const auto button = kit::TouchArea(grid, "", kChoiceSize);
     Node& face = kit::FaceOf(button);
-    const auto avatar = kit::Avatar(face, "", 190, "avatar/avatar_0", "avatar/frame_silver");
-    const auto tick = kit::Icon(face, "highlightFrame", "icon/check", 76).At(anchor::kCenter, {52, -52}).Hidden();
+    const auto avatar = kit::Avatar(face, "", 172, "avatar/avatar_0", "avatar/frame_silver");
+    const auto tick = kit::Icon(face, "highlightFrame", "icon/check", 72).At(anchor::kCenter, {48, -48}).Hidden();
     return button.GetNode().Add<online::ProfileAvatarButton>(
         {.button = button, .avatarImage = avatar.portrait, .frameImage = avatar.frame, .highlightFrame = tick});
 }
@@ -73,7 +75,7 @@ void BuildEditView(Node& window, Parts& parts) {
     view.SetActive(false);
     parts.setPanel = view;
     parts.inputField = kit::TextField(view, "inputField", TYPE_YOUR_NAME, kLongestName);
-    parts.content = kit::Grid(view, "content", kChoiceColumns, kit::kContentWidth, 8);
+    parts.content = kit::Grid(view, "content", kChoiceColumns, kit::kContentWidth, kChoiceGap);
     parts.buttonPrefab = BuildAvatarChoice;
     parts.saveButton = kit::Button(view, "saveButton", SAVE, kit::Green, {380, 160});
 }

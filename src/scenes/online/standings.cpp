@@ -11,7 +11,8 @@ constexpr Color kGround = Color::Hex(0x190A45);
 constexpr float kRowHeight = 126, kRowPitch = 134;
 /// Names keep nearly one size down a table, and a long one is cut.
 constexpr float kNameSize = 40, kSmallestName = 32;
-constexpr float kPillWidth = 212, kPillMargin = 22, kRewardWidth = 115;
+/// The score pill holds all that KiloFormat writes.
+constexpr float kPillWidth = 218, kPillMargin = 22, kRewardWidth = 115;
 /// The face of a row lies above its lip.
 constexpr Edges kFace{.bottom = 10};
 
@@ -86,7 +87,6 @@ StandingsRowParts BuildRow(Node& parent, const RowShape& shape) {
     pill.Pivoted(anchor::kRight).At(anchor::kRight, {-kPillMargin, 0});
     kit::Icon(pill, "coin", "icon/coin", 58).At(anchor::kLeft, {34, 0});
     const auto score = kit::Text(pill, "playerScore", "", kit::Plain(36)).Stretch({62, 0, 12, 0});
-    score->style.minSize = 24;
     // What a row does not show lies here, out of sight.
     Node& unshown = node.AddChild("unshown");
     unshown.SetActive(false);

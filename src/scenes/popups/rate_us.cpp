@@ -10,8 +10,8 @@ using menus::RateUsPopup;
 
 std::vector<RateUsPopup::Star> BuildStars(Node& window) {
     constexpr int kStars = 5;
-    constexpr float kSize = 140;
-    Node& row = kit::Row(kit::CardInset(window, "", {kit::kContentWidth, 172}), "", kSize, 6);
+    constexpr float kSize = kit::kTouchArea.x;
+    Node& row = kit::Row(kit::CardInset(window, "", {kit::kContentWidth, 172}), "", kSize);
     std::vector<RateUsPopup::Star> stars;
     for (int rating = 1; rating <= kStars; ++rating) {
         const auto button = kit::TouchArea(row, fmt::format("Star_{}", rating), Vec2{kSize});

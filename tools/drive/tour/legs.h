@@ -6,8 +6,13 @@ namespace quorvex::drive {
 
 /// A player who is past the tutorial.
 struct Regular {
-    int levelsPlayed = 30, streak = 5, money = 18'450;
+    int levelsPlayed = 30, streak = 5, money = 18'450, gems = 240, boostersOfEachKind = 2;
 };
+
+/// One who has kept at it for long: counters as long as they get. Money so large would open the league, which has
+/// a leg of its own.
+inline constexpr Regular kVeteran{.streak = 100, .gems = 999'999'999, .boostersOfEachKind = 999};
+inline constexpr int kMostMoney = 999'999'999;
 
 void PrepareRegular(Tourist& tourist, Regular player = {});
 void StartInMenu(Tourist& tourist);

@@ -2,6 +2,7 @@
 #include "drive/tour/legs.h"
 #include "flow/game_manager.h"
 #include "gameplay/level/main_level_controller.h"
+#include "level_ui/hud/hud.h"
 #include "level_ui/tutorial/tutorial_hand.h"
 #include "menus/popups/pop_up_group.h"
 
@@ -74,6 +75,8 @@ void SeeOpponents(Tourist& tourist) {
     Rigging().botTestSpinWheelUnit = SlotWheelUnitType::_750_Dollars;
     WaitForStep(tourist, TurnStep::OpponentMove);
     for (const auto* stop : {"opponent-1", "opponent-2", "opponent-3"}) tourist.Stop(stop, 1.6);
+    Rigging().botTestSpinWheelUnit = SlotWheelUnitType::BANKRUPT;
+    tourist.Stop("next-opponent-bankrupt", 4.8);
     Rigging().botTestDecision = gameplay::BotDecision::Pass;
     WaitForStep(tourist, TurnStep::ChooseAction);
 }
@@ -121,6 +124,9 @@ void TourTutorial(Tourist& tourist) {
 void TourLevel(Tourist& tourist) {
     PrepareRegular(tourist);
     StartLevel(tourist);
+    // As a level that follows another pays the last one's money, or takes a life for it.
+    level_ui::Hud::ShowBrieflyOverLevel(level_ui::Hud::HudButtons::MoneyButton);
+    tourist.Stop("money-visits", 2);
     tourist.Stop("turn", 3);
     tourist.Tap("buyVowelButton");
     tourist.Stop("vowel-offer");
@@ -128,7 +134,8 @@ void TourLevel(Tourist& tourist) {
     SeeSpin(tourist);
     SeeOpponents(tourist);
 
-    Level().Player().SetMoney(45'000);
+    // As much as a level's purse ever holds.
+    Level().Player().SetMoney(999'999);
     tourist.Tap("buyVowelButton");
     tourist.Stop("vowels", 2);
     tourist.Tap("Key_Back");
@@ -143,8 +150,11 @@ void TourSetbacks(Tourist& tourist) {
     Rigging().botTestDecision = gameplay::BotDecision::Pass;
     WaitForStep(tourist, TurnStep::ShowMove);
     tourist.Stop("time-up", 0.7);
+    MainLevelController::Instance()->Bus().NoMoreVowels = true;
     WaitForStep(tourist, TurnStep::OpponentMove);
     tourist.Stop("opponent-passes", 1.6);
+    WaitForStep(tourist, TurnStep::ChooseAction);
+    tourist.Stop("no-vowels-left");
 
     tourist.Tap("guessButton");
     WaitForStep(tourist, TurnStep::TypeGuess);
@@ -161,7 +171,7 @@ void TourSetbacks(Tourist& tourist) {
 }
 
 void TourBoosters(Tourist& tourist) {
-    PrepareRegular(tourist);
+    PrepareRegular(tourist, kVeteran);
     StartLevel(tourist);
     SeeLevelPopups(tourist);
     tourist.Tap("secondChButton");

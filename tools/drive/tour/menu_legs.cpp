@@ -1,5 +1,7 @@
 #include "core/localization/localization_manager.h"
+#include "core/player/player_record.h"
 #include "drive/tour/legs.h"
+#include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
 #include "online/league/my_nakama_manager.h"
 #include "services/consent/tarvel_gdpr_manager.h"
@@ -49,6 +51,27 @@ void SeeProfile(Tourist& tourist) {
     tourist.Tap("PlayerProfilePanel/backButton");
 }
 
+/// As Play does when none is left, so that the popup shows the clock of the next life.
+void ShowNoLivesLeft() {
+    core::Currency& lives = core::PlayerRecord().Life;
+    lives.SetAmount(0);
+    lives.EqualizeFakeToReal();
+    PopUpGroup::ShowNotEnoughLifePopup().Raise(true);
+}
+
+/// The day's gift flies to the HUD, whose counters swell as each piece lands.
+void CollectDailyGift(Tourist& tourist) {
+    PopUpGroup::ShowDailyGiftPopup().Raise();
+    tourist.Stop("daily-gift", 2);
+    std::string gift;
+    for (const UiNode& node : tourist.Game().Ui()) {
+        if (node.tappable && node.Matches("giftButton")) gift = node.path;
+    }
+    tourist.Tap(gift);
+    tourist.Stop("gift-lands", 1.1);
+    tourist.WaitFor("the gift to close", [] { return !PopUpGroup::PopUpPageON(); });
+}
+
 /// Coming back after so long may bring an ad.
 void StayAway(Tourist& tourist, double seconds) {
     tourist.Game().Pause(seconds);
@@ -70,15 +93,20 @@ void TourMenu(Tourist& tourist) {
     SeeShop(tourist);
     SeeProfile(tourist);
     SeeSettings(tourist);
+
+    PrepareRegular(tourist, kVeteran);
+    StartInMenu(tourist);
+    level_ui::Hud::GiveUnlimitedLife(24 * 60);
+    tourist.Stop("veteran-home", 3);
 }
 
 void TourPopups(Tourist& tourist) {
     PrepareRegular(tourist);
     StartInMenu(tourist);
     StayAway(tourist, kDaySeconds);
+    CollectDailyGift(tourist);
     const std::pair<const char*, void (*)()> popups[] = {
-        {"daily-gift", [] { PopUpGroup::ShowDailyGiftPopup().Raise(); }},
-        {"no-lives", [] { PopUpGroup::ShowNotEnoughLifePopup().Raise(true); }},
+        {"no-lives", ShowNoLivesLeft},
         {"no-gems", [] { PopUpGroup::ShowNotEnoughGemPopup().Raise(); }},
         {"league-tutorial", [] { PopUpGroup::ShowLeagueTutorialPopup().Raise(); }},
         {"quit-game", [] { PopUpGroup::ShowQuitGamePopup().Raise(); }},
@@ -125,7 +153,7 @@ void TourConsent(Tourist& tourist) {
 }
 
 void TourLeague(Tourist& tourist) {
-    PrepareRegular(tourist, {.money = 84'500'000});
+    PrepareRegular(tourist, {.streak = kVeteran.streak, .money = kMostMoney});
     tourist.Prepare(online::MyNakamaManager::ActivateLeagueAfter25000);
     tourist.Start();
     tourist.WaitForTappable("Tab_League");

@@ -13,10 +13,11 @@ void PrepareRegular(Tourist& tourist, Regular player) {
         flow::SetTutorialFinished();
         flow::LevelLoader::SetTotalMainLevelsPlayed(player.levelsPlayed);
         menus::StreakSystemController::SetMaximumStreakPointFirstTimeRewardGivenBefore(player.streak);
-        for (const auto type : core::Booster::kTypes) core::PlayerData::SaveBoosterData(type, 2);
+        for (const auto type : core::Booster::kTypes)
+            core::PlayerData::SaveBoosterData(type, player.boostersOfEachKind);
         auto& record = core::PlayerData::EncryptedDataContainerInstance();
         record.Money.SetAmount(player.money);
-        record.Gem.SetAmount(240);
+        record.Gem.SetAmount(player.gems);
         record.Life.SetAmount(4);
         record.SetCurrentStreakPointIdx(player.streak);
         core::EncryptedSaveLoadManager::SavePlayerData();

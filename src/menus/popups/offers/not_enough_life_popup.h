@@ -15,7 +15,7 @@ public:
     };
 
     explicit NotEnoughLifePopup(Setup setup)
-        : OfferPopup({.gemCounter = true, .resetsTimeScale = true}), parts(std::move(setup)) {}
+        : OfferPopup({.gemCounter = true, .lifeCounter = true, .resetsTimeScale = true}), parts(std::move(setup)) {}
 
 private:
     void OnAwake() override;

@@ -25,7 +25,7 @@ SandboxSettings Settings() {
 }
 
 SandboxDialog PurchaseSheet(const SandboxWords& title, const Product& product) {
-    const auto price = fmt::format("\n{} {:.2f}\n\n", product.isoCurrencyCode, product.localizedPrice);
+    const auto price = fmt::format("\n{}\n\n", PriceText(product));
     return {.name = "SandboxPurchase",
             .title = {"STORE", "MAĞAZA"},
             .text = {title.english + price + "This is a stand-in for the store: no money moves.",

@@ -11,24 +11,29 @@ namespace {
 using core::ButtonType;
 using level_ui::KeyboardButtonController;
 
+/// The last row ends in a place for Back and Backspace, which never show together, and then Pass. Every key keeps its
+/// place whatever the keyboard is asked for.
 struct Layout {
     std::array<std::string_view, 3> rows;
     float columns = 0;
-    /// The row with a column to spare for Back and Backspace, which never show together.
-    std::size_t editingRow = 0;
 };
 
 constexpr core::PerLanguage<Layout> kLayouts{
-    .english = {{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}, 10, 1},
-    .turkish = {{"ERTYUIOPĞÜ", "ASDFGHJKLŞİ", "ZCVBNMÖÇ"}, 11, 0},
+    .english = {{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}, 10},
+    .turkish = {{"ERTYUIOPĞÜ", "ASDFGHJKLŞİ", "ZCVBNMÖÇ"}, 11},
 };
 
-constexpr float kRowPitch = 148, kFirstRowY = 398, kKeyHeight = 136, kPassColumns = 3;
+constexpr float kRowPitch = 148, kFirstRowY = 398, kKeyHeight = 136, kPassColumns = 2;
 
-void AddKey(Node& node, KeyboardButtonController::Setup key, Node& keys, float widthShare) {
+Node& AddController(KeyboardButtonController::Setup key) {
     // The gaps between the rows belong to the keys, and no key reaches into its neighbour.
     key.button->smallestTouchArea = {0, kRowPitch};
+    Node& node = key.button->GetNode();
     node.Add<KeyboardButtonController>(std::move(key));
+    return node;
+}
+
+void FitWidth(Node& node, Node& keys, float widthShare) {
     node.Add<level_ui::KeyboardButtonSizeFitter>({.referenceRecttransform = keys, .multiplyWidth = widthShare});
 }
 
@@ -49,11 +54,18 @@ KeyboardButtonController::Setup LetterKey(Node& row, core::Letter letter) {
     };
 }
 
-KeyboardButtonController::Setup EditingKey(Node& row, std::string name, ButtonType type, std::string_view icon) {
-    const auto button = kit::PictureButton(row, std::move(name), "key/cream").Hidden();
+KeyboardButtonController::Setup EditingKey(Node& place, std::string name, ButtonType type, std::string_view icon) {
+    const auto button = kit::PictureButton(place, std::move(name), "key/cream").Stretch().Hidden();
     button->settings.targetImage->color = kit::kLilac;
     kit::Icon(kit::FaceOf(button), "icon", icon, 84).At(anchor::kCenter, {0, 6});
     return {.button = button, .buttonType = type};
+}
+
+/// An empty socket while neither key shows.
+Node& EditingPlace(Node& row) {
+    Node& place = row.AddChild("editingKeys").Sized({0, kKeyHeight});
+    kit::Picture(place, "", "key/sunk").Stretch({.left = 1.5f, .right = 1.5f}).Faded(0.5f);
+    return place;
 }
 
 KeyboardButtonController::Setup PassKey(Node& row) {
@@ -65,18 +77,18 @@ void AddKeys(Node& keys) {
     const auto language = core::LocalizationManager::CurrentLanguage();
     const Layout& layout = kLayouts[language];
     const auto add = [&](KeyboardButtonController::Setup key, float columns = 1) {
-        Node& node = key.button->GetNode();
-        AddKey(node, std::move(key), keys, columns / layout.columns);
+        FitWidth(AddController(std::move(key)), keys, columns / layout.columns);
     };
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         Node& row = kit::Row(keys, "", kRowPitch, 0).At(anchor::kBottom, {0, kFirstRowY - kRowPitch * float(i)});
         for (const core::Letter letter : core::LettersOf(layout.rows.at(i), language)) add(LetterKey(row, letter));
-        if (i == layout.editingRow) {
-            add(EditingKey(row, "Key_Back", ButtonType::Back, "icon/back"));
-            add(EditingKey(row, "Key_Backspace", ButtonType::Backspace, "icon/backspace"));
-        }
-        if (i + 1 == layout.rows.size()) add(PassKey(row), kPassColumns);
     }
+    Node& lastRow = *keys.Children().back();
+    Node& place = EditingPlace(lastRow);
+    FitWidth(place, keys, 1 / layout.columns);
+    AddController(EditingKey(place, "Key_Back", ButtonType::Back, "icon/back"));
+    AddController(EditingKey(place, "Key_Backspace", ButtonType::Backspace, "icon/backspace"));
+    add(PassKey(lastRow), kPassColumns);
 }
 
 }  // namespace

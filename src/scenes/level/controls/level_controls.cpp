@@ -19,6 +19,16 @@ Caption Pill(Node& parent, std::string name, Vec2 size, float y, const kit::Styl
     return {pill, kit::Text(pill, std::move(name), "", style).Stretch({.left = 32, .right = 32})};
 }
 
+/// Says which letters have run out. Without a ground of its own, it fits the narrow gap between the board's frame and
+/// the spin button's ring, which lies just below the area's top edge.
+BottomDisplayPanel::Message Notice(Node& area) {
+    constexpr float kGapMiddle = -10;
+    Node& holder = area.AddChild().At(anchor::kTop, {0, kGapMiddle});
+    Node& ground = holder.AddChild().Sized({900, 44});
+    ground.SetActive(false);
+    return {holder, {ground, kit::Text(ground, "displayTopMessageText", "", kit::Outlined(kit::kCaption)).Stretch()}};
+}
+
 MyKeyboardController_Main& Keyboard(Node& area) {
     Node& root = kit::Group(area, "Keyboard");
     Node& panel = root.AddChild().Stretch();
@@ -29,12 +39,11 @@ MyKeyboardController_Main& Keyboard(Node& area) {
 
 BottomDisplayPanel& DisplayPanel(const LevelScene& scene) {
     Node& root = kit::Group(scene.bottom, "BottomDisplayPanel");
-    Node& top = root.AddChild().At(anchor::kTop, {0, 24});
     Node& middle = root.AddChild().At(anchor::kCenter, {0, 40});
     const auto timeUp = kit::Text(middle, "displayMiddleMessageText", "", kit::Gilded(kit::kHero)).Sized({1000, 200});
     return root.Add<BottomDisplayPanel>({
         .displayMiddleMessageText = {middle, {timeUp, timeUp}},
-        .displayTopMessageText = {top, Pill(top, "displayTopMessageText", {660, 72}, 0, kit::Body(38))},
+        .displayTopMessageText = Notice(root),
         .levelEndInfo = BuildLevelEndCard(root),
         .playerDisplayPanel = scene.parts.playerDisplayPanel,
         .botDisplayPanel = scene.parts.botDisplayPanel,
@@ -53,7 +62,7 @@ void BuildBottomArea(LevelScene& scene) {
     parts.keyboardController = Keyboard(scene.bottom);
     BoosterBar& boosterBar = BuildBoosterBar(scene.bottom, *spinBar.GetNode().Find("spinButton"));
     parts.bottomDisplayPanel = DisplayPanel(scene);
-    const auto green = kit::Button(scene.bottom, "checkGuessButton", "", kit::Green, {520, 156}).Hidden();
+    const auto green = kit::Button(scene.bottom, "checkGuessButton", "", kit::Green, kContinueButtonSize).Hidden();
     kit::LabelOf(green)->style.size = 64;
 
     parts.bottomButtonPanel = root.Add<BottomButtonPanel>({

@@ -5,8 +5,10 @@
 namespace quorvex::scenes {
 namespace {
 
-constexpr Vec2 kCardSize{1008, 440}, kTitleSize{860, 220};
-constexpr float kRatingY = 92, kStoryBottom = 166;
+constexpr Vec2 kCardSize{1008, 416}, kTitleSize{860, 220};
+/// A gap above the button under it.
+constexpr float kCardY = kContinueButtonY + kContinueButtonSize.y / 2 + kit::kGap + kCardSize.y / 2;
+constexpr float kRatingY = 92, kStoryBottom = 166, kDislikeX = 394;
 
 ParticleSystem& TitleSparks(Node& titles) {
     return titles.AddChild().Sized({20, 140}).Add<ParticleSystem>({.sprite = "fx/spark",
@@ -30,7 +32,7 @@ kit::Piece<Label> BuildOutcomeTitle(Node& parent, std::string name, bool won) {
 
 level_ui::LevelEndInfo& BuildLevelEndCard(Node& area) {
     Node& root = kit::Group(area, "LevelEndInfo");
-    const auto card = kit::Card(root, "", kCardSize).At(anchor::kBottom, {0, 400}).Hidden();
+    const auto card = kit::Card(root, "", kCardSize).At(anchor::kBottom, {0, kCardY}).Hidden();
     const auto story =
         kit::Text(card, "levelEndText", "", kit::OnCream(48).Wrapped()).Stretch({44, kStoryBottom, 44, 20});
 
@@ -51,8 +53,8 @@ level_ui::LevelEndInfo& BuildLevelEndCard(Node& area) {
     return root.Add<level_ui::LevelEndInfo>({
         .panel = card,
         .hidingDrop = 680,
-        .likeButton = rating("likeButton", "icon/thumbs_up", kit::Green, 250),
-        .dislikeButton = rating("dislikeButton", "icon/thumbs_down", kit::Coral, 394),
+        .likeButton = rating("likeButton", "icon/thumbs_up", kit::Green, kDislikeX - kit::kTouchArea.x - kit::kGap),
+        .dislikeButton = rating("dislikeButton", "icon/thumbs_down", kit::Coral, kDislikeX),
         .levelEndText = story,
         .titlesRoot = titles,
         .wipe = wipe,

@@ -48,8 +48,10 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
     button->smallestTouchArea = kit::kTouchArea / kScaleBesidePrompt;
     kit::Icon(kit::FaceOf(button), "icon", icon, 115).At(anchor::kCenter, {0, 11});
     const auto badge = kit::Badge(card, "amount");
-    // Still readable when the card shrinks beside the keyboard's prompt.
-    badge.label->style.size = std::ceil(kit::kSmallestText / kScaleBesidePrompt);
+    // It grows to the left, as the card beside the keyboard's prompt has the screen's edge to its right.
+    badge.node.Pivoted({1, 0.5f}).At(anchor::kTopRight, {26, -14});
+    // Still readable when the card shrinks beside the keyboard's prompt; a long count widens the badge instead.
+    badge.label->style.size = badge.label->style.minSize = std::ceil(kit::kSmallestText / kScaleBesidePrompt);
     return card.Add<level_ui::BoosterCard>({
         .button = button,
         .amountText = badge.label,

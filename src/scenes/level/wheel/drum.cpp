@@ -25,20 +25,30 @@ Node& Pin(Node& body, float side) {
     return arm;
 }
 
-std::vector<SlotWheel::Slice> Slices(Node& body, const SlotTable& table) {
+using LabelMaker = Node& (*)(Node& parent, const gameplay::SlotWheelUnit& slot);
+
+std::vector<SlotWheel::Slice> Slices(Node& body, const SlotTable& table, LabelMaker label) {
     kit::Picture(body, "", "wheel/back").Sized({kBandWidth, 2 * kRadius});
     Node& bands = body.AddChild();
     Node& labels = body.AddChild();
     std::vector<SlotWheel::Slice> slices;
     for (const auto& slot : table.SlotWheelUnits()) {
-        slices.push_back({.band = SlotBand(bands, slot, kBandWidth), .label = SlotLabel(labels, slot)});
+        slices.push_back({.band = SlotBand(bands, slot, kBandWidth), .label = label(labels, slot)});
     }
     kit::Picture(body, "", "wheel/shade");
     return slices;
 }
 
-SlotWheel& Drum(Node& body, SlotTable table, std::string_view rail) {
-    auto slices = Slices(body, table);
+/// A coin on each band that pays, and nothing to read.
+Node& CoinMark(Node& parent, const gameplay::SlotWheelUnit& slot) {
+    constexpr float kCoin = 120;
+    Node& mark = parent.AddChild();
+    if (slot.IsMoney()) kit::Icon(mark, "", "icon/coin", kCoin);
+    return mark;
+}
+
+SlotWheel& Drum(Node& body, SlotTable table, std::string_view rail, LabelMaker label = SlotLabel) {
+    auto slices = Slices(body, table, label);
     MirroredPair(body, rail, {342, 0});
     kit::Picture(body, "", "wheel/highlight").Sized({732, 236});
     return body.Add<SlotWheel>({
@@ -72,8 +82,8 @@ void AddShine(Node& body) {
 
 }  // namespace
 
-SlotWheel& BuildBareDrum(Node& parent) {
-    return Drum(parent.AddChild(), SlotTable::Load("main"), "wheel/rail");
+SlotWheel& BuildPictureDrum(Node& parent) {
+    return Drum(parent.AddChild(), SlotTable::Load("main"), "wheel/rail", CoinMark);
 }
 
 SlotWheel& BuildMainWheel(Node& parent) {

@@ -2,6 +2,7 @@
 
 #include "level_ui/cards/bot_display_panel.h"
 #include "level_ui/cards/player_display_panel.h"
+#include "scenes/kit/behaviours/row_centerer.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level/wheel/drum.h"
 #include "scenes/level/wheel/slot_look.h"
@@ -50,10 +51,11 @@ level_ui::LetterCard LetterCard(Node& row) {
     };
 }
 
+/// The tiles of a guess, struck out: the line beneath the card says it in words.
 Node& WrongGuessWindow(Node& panel) {
-    Node& window = MoveCard(panel, "guessCheckResultDisplayImage", "level/move_card_miss").Sized({940, 220});
-    kit::Text(window, "text", LocalizationContents::INCORRECT_GUESS, kit::Outlined(64, kit::Coral))
-        .Stretch({40, 40, 40, 20});
+    Node& window = MoveCard(panel, "guessCheckResultDisplayImage");
+    kit::Icon(window, "", "level/guess_tiles", 200).At(anchor::kCenter, kFaceCenter);
+    kit::Icon(window, "", "icon/cross", 132).At(anchor::kCenter, kFaceCenter + Vec2{40, -40});
     return window;
 }
 
@@ -61,7 +63,7 @@ Node& WrongGuessWindow(Node& panel) {
 gameplay::SlotWheel& SmallDrum(Node& card) {
     Node& window = card.AddChild().At(anchor::kCenter, kFaceCenter).Sized({226, 216});
     window.Add<Mask>();
-    gameplay::SlotWheel& drum = BuildBareDrum(window);
+    gameplay::SlotWheel& drum = BuildPictureDrum(window);
     drum.GetNode().scale = Vec2{0.222f};
     return drum;
 }
@@ -82,9 +84,9 @@ void BuildPlayerCards(LevelScene& scene) {
 gameplay::SlotWheel& BuildOpponentCards(LevelScene& scene) {
     Node& root = kit::Group(scene.bottom, "BotDisplayPanel");
     Node& panel = SlidingPanel(root);
+    // Each card comes in at the middle and pushes the earlier ones aside, so the row moves to stay centred.
     Node& row = panel.AddChild();
-    // Leaves room on the screen for the third card.
-    row.scale = Vec2{0.92f};
+    row.Add<kit::RowCenterer>();
     Node& spinning = MoveCard(row, "botSpinWheel");
     Node& result = row.AddChild("botSpinWheelResultPanel").Sized(kCardSize);
     result.SetActive(false);

@@ -89,13 +89,12 @@ void PaintSlotPlaque(Node& card, const SlotWheelUnit& slot) {
 }
 
 void PaintSlotCard(Node& card, const SlotWheelUnit& slot) {
+    // The line under the card names the slot, so the card is only its band's colour and a picture.
     Node& face = Slab(card, FamilyOf(slot), 36);
-    if (slot.IsMoney()) {
-        kit::Icon(face, "", "icon/coin", 116).At(anchor::kCenter, {0, 48});
-        SlotText(face, slot, 66).Sized({220, 100}).At(anchor::kCenter, {0, -54});
-    } else {
-        SlotText(face, slot, 58).Stretch(Edges::All(8))->style.wrap = slot.type == SKIP_TURN;
-    }
+    const std::string_view picture = slot.IsMoney()          ? "icon/coin"
+                                     : slot.type == BANKRUPT ? "picture/bankrupt"
+                                                             : "picture/skip_turn";
+    kit::Icon(face, "", picture, slot.IsMoney() ? 150 : 210).At(anchor::kCenter, {0, 4});
 }
 
 }  // namespace quorvex::scenes
