@@ -89,12 +89,15 @@ void PaintSlotPlaque(Node& card, const SlotWheelUnit& slot) {
 }
 
 void PaintSlotCard(Node& card, const SlotWheelUnit& slot) {
-    // The line under the card names the slot, so the card is only its band's colour and a picture.
     Node& face = Slab(card, FamilyOf(slot), 36);
-    const std::string_view picture = slot.IsMoney()          ? "icon/coin"
-                                     : slot.type == BANKRUPT ? "picture/bankrupt"
-                                                             : "picture/skip_turn";
-    kit::Icon(face, "", picture, slot.IsMoney() ? 150 : 210).At(anchor::kCenter, {0, 4});
+    if (slot.IsMoney()) {
+        // The amount is the card's news: the line beneath soon speaks of the letter instead.
+        kit::Icon(face, "", "icon/coin", 112).At(anchor::kCenter, {0, 52});
+        SlotText(face, slot, 66).Sized({220, 100}).At(anchor::kCenter, {0, -50});
+        return;
+    }
+    const std::string_view picture = slot.type == BANKRUPT ? "picture/bankrupt" : "picture/skip_turn";
+    kit::Icon(face, "", picture, 210).At(anchor::kCenter, {0, 4});
 }
 
 }  // namespace quorvex::scenes
