@@ -61,11 +61,9 @@ KeyboardButtonController::Setup EditingKey(Node& place, std::string name, Button
     return {.button = button, .buttonType = type};
 }
 
-/// An empty socket while neither key shows.
+/// Holds its column while neither key shows, so that no other key moves; an empty column draws nothing.
 Node& EditingPlace(Node& row) {
-    Node& place = row.AddChild("editingKeys").Sized({0, kKeyHeight});
-    kit::Picture(place, "", "key/sunk").Stretch({.left = 1.5f, .right = 1.5f}).Faded(0.5f);
-    return place;
+    return row.AddChild("editingKeys").Sized({0, kKeyHeight});
 }
 
 KeyboardButtonController::Setup PassKey(Node& row) {
