@@ -99,7 +99,7 @@ level_ui::KeyboardManager& BuildKeyboardLayout(Node& panel, std::string_view gro
     Node& keys = panel.AddChild().Stretch({.left = 12, .right = 12});
     AddKeys(keys);
 
-    const auto pill = kit::Picture(panel, "", "ui/pill_gold").Sized({750, 120}).Hidden();
+    const auto pill = kit::Picture(panel, "", "ui/pill_gold").Sized({700, 120}).Hidden();
     pill.At(anchor::kBottom, {0, kKeyboardPromptY});
     const auto prompt = kit::Text(pill, "consonantInstructionText", "", kit::Body()).Stretch({36, 16, 36, 16});
     prompt->style.lineSpacing = 0.9f;

@@ -48,8 +48,8 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
     button->smallestTouchArea = kit::kTouchArea / kScaleBesidePrompt;
     kit::Icon(kit::FaceOf(button), "icon", icon, 115).At(anchor::kCenter, {0, 11});
     const auto badge = kit::Badge(card, "amount");
-    // It grows to the left, as the card beside the keyboard's prompt has the screen's edge to its right.
-    badge.node.Pivoted({1, 0.5f}).At(anchor::kTopRight, {26, -14});
+    // It grows to the left and barely overhangs, as the card beside the keyboard's prompt keeps the screen's margin.
+    badge.node.Pivoted({1, 0.5f}).At(anchor::kTopRight, {8, -14});
     // Still readable when the card shrinks beside the keyboard's prompt; a long count widens the badge instead.
     badge.label->style.size = badge.label->style.minSize = std::ceil(kit::kSmallestText / kScaleBesidePrompt);
     return card.Add<level_ui::BoosterCard>({
@@ -98,7 +98,7 @@ level_ui::SpinButtonsBar& BuildSpinButtonsBar(Node& strip) {
 }
 
 level_ui::BoosterBar& BuildBoosterBar(Node& area, Node& spinButton) {
-    constexpr float kBesidePromptX = 450;
+    constexpr float kBesidePromptX = 430;
     Node& root = kit::Group(area, "BoosterBar");
     Node& bar = root.AddChild().Stretch();
     bar.SetActive(false);
