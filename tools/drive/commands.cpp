@@ -55,7 +55,13 @@ void AnswerUi(Driver& driver, const Arguments&, Json& answer) {
                          {"rect", {corner.x, corner.y, size.x, size.y}},
                          {"tappable", node.tappable},
                          {"overflows", node.overflows}});
-        if (!node.isControl) nodes.back()["textSize"] = std::round(node.textSize * 10) / 10;
+        if (!node.isControl) {
+            nodes.back()["textSize"] = std::round(node.textSize * 10) / 10;
+            continue;
+        }
+        const glm::ivec2 targetCorner = glm::round(node.target.min), targetSize = glm::round(node.target.Size());
+        nodes.back()["leastTouchArea"] = {targetCorner.x, targetCorner.y, targetSize.x, targetSize.y};
+        nodes.back()["reachedByTouch"] = node.reachable;
     }
 }
 
