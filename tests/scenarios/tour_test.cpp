@@ -11,7 +11,8 @@ namespace {
 
 using core::TopLayerNotchAdjust;
 
-constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kGapBetweenNeighbours = 24, kTolerance = 1;
+constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kGapBetweenNeighbours = 24, kScreenMargin = 36,
+                kTolerance = 1;
 
 struct Display {
     const char* name;
@@ -146,6 +147,17 @@ void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>&
     })) << "the lives lie beneath the veil";
 }
 
+/// What a level shows beneath the board keeps the screen's margin below it; only the keyboard may run nearer the edge.
+void ExpectBottomMargin(const Screen& screen, const std::vector<drive::UiNode>& nodes) {
+    for (const drive::UiNode& node : nodes) {
+        if (!Contains(node, "/BottomLevelUI/") || Contains(node, "/Key_") || IsBackdrop(node)) continue;
+        if (node.isControl && !node.tappable) continue;
+        const float bottom = (node.isControl ? node.drawn : node.rect).max.y;
+        EXPECT_GE((screen.PixelSize().y - bottom) / screen.Scale(), kScreenMargin - kTolerance)
+            << node.path << " lies too near the bottom edge";
+    }
+}
+
 void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
     const Screen& screen = game.Host().screen;
     const bool bannerShows = core::TopBanner::IsOn() && game.CanTap("bannerButton");
@@ -162,6 +174,7 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectReadableText(nodes);
     ExpectNothingSaidTwice(nodes);
     ExpectRoomBetweenNeighbours(nodes);
+    ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);
 }

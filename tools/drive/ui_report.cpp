@@ -29,6 +29,7 @@ UiNode Describe(const Control& control, const Placement& placement, const Compos
     return {.path = control.GetNode().Path(),
             .rect = rect,
             .target = InPixels(placement, {}, control.smallestTouchArea),
+            .drawn = InPixels(placement),
             .isControl = true,
             .reachable = reachable,
             .tappable = reachable && control.Responds()};

@@ -18,6 +18,8 @@ struct UiNode {
     /// For a control, the least that it is touched by: its own rectangle, grown to the smallest touch area but
     /// without the padding that slim art gets.
     Rect target;
+    /// For a control, its own rectangle, where its art lies.
+    Rect drawn;
     /// For a label, the height of its letters' em box in pixels, after shrinking to fit and scaling.
     float textSize = 0;
     bool isControl = false;

@@ -14,6 +14,9 @@ namespace {
 
 using namespace level_ui;
 
+/// The line under the controls ("TAP TO SKIP") keeps the screen's margin below it.
+constexpr Vec2 kDescriptionSize{660, 88};
+
 Caption Pill(Node& parent, std::string name, Vec2 size, float y, const kit::Style& style) {
     const auto pill = kit::Picture(parent, "", "ui/pill").Sized(size).At(anchor::kBottom, {0, y}).Hidden();
     return {pill, kit::Text(pill, std::move(name), "", style).Stretch({.left = 32, .right = 32})};
@@ -58,7 +61,8 @@ void BuildBottomArea(LevelScene& scene) {
     Node& strip = root.AddChild().Stretch();
     strip.anchorMax.y = -0.1f;
     SpinButtonsBar& spinBar = BuildSpinButtonsBar(strip);
-    const Caption description = Pill(root, "bottomDescriptionText", {660, 88}, 68, kit::Plain(kit::kBody));
+    const Caption description = Pill(root, "bottomDescriptionText", kDescriptionSize,
+                                     kit::kMargin + kDescriptionSize.y / 2, kit::Plain(kit::kBody));
     parts.keyboardController = Keyboard(scene.bottom);
     BoosterBar& boosterBar = BuildBoosterBar(scene.bottom, *spinBar.GetNode().Find("spinButton"));
     parts.bottomDisplayPanel = DisplayPanel(scene);

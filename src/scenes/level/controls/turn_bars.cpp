@@ -40,7 +40,7 @@ level_ui::ShineImageEffect& LuckyShine(Node& face) {
 }
 
 level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view icon, float trayX, float keyboardX = 0) {
-    const Vec2 place = FromBottom(trayX, 1810);
+    const Vec2 place = FromBottom(trayX, 1806);
     Node& card = bar.AddChild().At(anchor::kBottom, place).Sized({172, 156});
     const auto outline = kit::Picture(card, "", "ui/rounded").Stretch({-9, 1, -9, -9}).Colored(kit::kGold).Hidden();
     kit::Glow(outline, Vec2{340}, 1);
@@ -106,7 +106,7 @@ level_ui::BoosterBar& BuildBoosterBar(Node& area, Node& spinButton) {
         .rectTransform = bar,
         .hidingDrop = kKeyboardDrop,
         .tray =
-            kit::Picture(bar, "", "level/booster_tray").Sized({740, 210}).At(anchor::kBottom, FromBottom(540, 1819)),
+            kit::Picture(bar, "", "level/booster_tray").Sized({740, 210}).At(anchor::kBottom, FromBottom(540, 1815)),
         .hammerButton = Booster(bar, "hammerButton", "icon/hammer", 316, -kBesidePromptX),
         .secondChButton = Booster(bar, "secondChButton", "icon/second_chance", 540, kBesidePromptX),
         .luckySpinButton = Booster(bar, "luckySpinButton", "icon/lucky_spin", 764),
