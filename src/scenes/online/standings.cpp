@@ -9,8 +9,8 @@ using online::StandingsRow;
 
 constexpr Color kGround = Color::Hex(0x190A45);
 constexpr float kRowHeight = 126, kRowPitch = 134;
-/// Names keep nearly one size down a table, and a long one is cut.
-constexpr float kNameSize = 40, kSmallestName = 32;
+/// Names keep nearly one size down a table, and only one longer than the row can hold at the smallest size is cut.
+constexpr float kNameSize = 40, kSmallestName = kit::kSmallestText;
 /// The score pill holds all that KiloFormat writes.
 constexpr float kPillWidth = 218, kPillMargin = 22, kRewardWidth = 115;
 /// The face of a row lies above its lip.
