@@ -26,8 +26,9 @@ constexpr float kStripHeight = 220;
 constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kBurgerPlace{102, -146};
-/// Over a level, a gap to the right of the burger button, in the corner that the contestants leave free.
-constexpr Vec2 kVisitPlace{326, -84};
+/// Over a level, a gap to the right of the burger button and in line with it, in the corner that the contestants
+/// leave free.
+constexpr Vec2 kVisitPlace{320, kBurgerPlace.y};
 
 /// A counter on a button, under a node of its own that the indicator scales.
 struct Pill {
