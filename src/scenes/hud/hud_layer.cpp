@@ -35,6 +35,8 @@ struct Pill {
     Node& node;
     kit::ButtonPiece button;
     kit::CounterParts counter;
+    /// Holds the icon and swells with its right edge fixed, so the icon grows away from the digits.
+    Node& swell;
 };
 
 template <typename Indicator>
@@ -58,10 +60,13 @@ Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::stri
     button->touchPadding.left = 36;  // The icon's overhang.
     button->settings.colorAnim = false;
     const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, size);
-    counter.icon.Sized(Vec2{kIconSize}).At(anchor::kLeft, {16, 0});
+    Node& swell = counter.node.AddChild().Sized(Vec2{kIconSize}).Pivoted(anchor::kRight);
+    swell.At(anchor::kLeft, {16 + kIconSize / 2, 0}).SetSiblingIndex(counter.icon->GetNode().SiblingIndex());
+    counter.icon->GetNode().SetParent(swell);
+    counter.icon.Sized(Vec2{kIconSize}).At(anchor::kCenter);
     if (counter.plus) counter.plus.Sized(kPlusSize);
     counter.label.Named("currencyText").Stretch(plus == kit::Plus::With ? kDigitMarginsWithPlus : kDigitMargins);
-    return {node, button, counter};
+    return {node, button, counter, swell};
 }
 
 Node& Sparkles(const Pill& pill) {
@@ -79,7 +84,7 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
     const auto count = kit::Text(pill.counter.icon, "currencyText", "", kit::Outlined(54, kit::Coral));
     return {pill.node.Add<LifeIndicator>({
                 .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill),
-                              pill.counter.icon},
+                              pill.swell},
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
@@ -96,7 +101,7 @@ IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
     badge.node.Sized({116, 52}).At(anchor::kBottomRight, {-66, -8});
     badge.label->style.size = kit::kCaption;
     return {pill.node.Add<MoneyIndicator>({
-                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.counter.icon},
+                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.swell},
                 .badge = badge.node,
                 .moneyMultiplierText = badge.label.Named("moneyMultiplierText"),
             }),
@@ -159,7 +164,7 @@ void BuildHud(Node& root) {
 
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
     const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kGemWidth, kit::Plus::With);
-    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.counter.icon}), pill.button};
+    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.swell}), pill.button};
 }
 
 GemCounterParts BuildPopupGemCounter(Node& layer) {
