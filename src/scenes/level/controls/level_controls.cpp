@@ -22,10 +22,10 @@ Caption Pill(Node& parent, std::string name, Vec2 size, float y, const kit::Styl
     return {pill, kit::Text(pill, std::move(name), "", style).Stretch({.left = 32, .right = 32})};
 }
 
-/// Says which letters have run out. Without a ground of its own, it fits the narrow gap between the board's frame and
-/// the spin button's ring, which lies just below the area's top edge.
+/// Says which letters have run out. Without a ground of its own, it lies midway between the board's frame, just above
+/// the area's top edge, and the spin button's ring below it.
 BottomDisplayPanel::Message Notice(Node& area) {
-    constexpr float kGapMiddle = -10;
+    constexpr float kGapMiddle = -15;
     Node& holder = area.AddChild().At(anchor::kTop, {0, kGapMiddle});
     Node& ground = holder.AddChild().Sized({900, 44});
     ground.SetActive(false);

@@ -69,7 +69,9 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
 }  // namespace
 
 level_ui::SpinButtonsBar& BuildSpinButtonsBar(Node& strip) {
-    Node& bar = strip.AddChild("SpinButtonsBar").At(anchor::kTop, {0, -202});
+    // Low enough to leave the line between the board and the spin button's ring some room, and no lower than a
+    // neighbour's gap above the boosters' tray.
+    Node& bar = strip.AddChild("SpinButtonsBar").At(anchor::kTop, {0, -214});
     const auto spin = SpinButton(bar);
 
     const auto vowel = kit::BlankButton(bar, "buyVowelButton", kit::Blue, kSideButtonSize);
