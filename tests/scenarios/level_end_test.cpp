@@ -147,7 +147,7 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
         const char* name;
         std::function<void()> reach;
         Standing before, after;
-        int levelsPlayed = 30, bestStreak = kAllPrizesWon;
+        int levelsPlayed = 30, bestStreak = kAllPrizesWon, playedByIt = 1;
         bool interstitial = false, asksForReminders = false;
     } moments[] = {
         {.name = "the win", .reach = win(wait(0.1)), .before = start, .after = won},
@@ -162,6 +162,15 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .reach = win(tappable("StreakSystemPrizeWindowPopup/noThanksButton")),
          .before = beforeAPrize,
          .after = wonAPrize,
+         .bestStreak = 2},
+        {.name = "the prize doubled by an ad",
+         .reach = win([this] {
+             Tap("StreakSystemPrizeWindowPopup/claimButton");
+             Tap("SandboxRewardedAd/confirmButton");
+             Wait(0.1);
+         }),
+         .before = beforeAPrize,
+         .after = {.money = 9050, .gems = 120, .lives = 5, .streak = 3},
          .bestStreak = 2},
         {.name = "the notification question",
          .reach = win(tappable("SandboxNotificationPermission/confirmButton")),
@@ -205,6 +214,17 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .reach = lose(tappable("NoStreakDecreaseOfferPopup/closeButton")),
          .before = onAStreak,
          .after = lost},
+        {.name = "a level given up",
+         .reach =
+             [this] {
+                 Game().Back();
+                 Tap("QuitLevelPopup/quitButtonLife");
+                 Tap("QuitLevelPopup/quitButtonStreak");
+                 Wait(0.1);
+             },
+         .before = onAStreak,
+         .after = lost,
+         .playedByIt = 0},
         {.name = "a streak bought back",
          .reach = lose([this] {
              Tap("NoStreakDecreaseOfferPopup/buyButton");
@@ -233,7 +253,7 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
             WaitForState("MainMenu");
             Wait(1);
             EXPECT_EQ(Now(), moment.after);
-            EXPECT_EQ(State()["levelsPlayed"], moment.levelsPlayed + 1);
+            EXPECT_EQ(State()["levelsPlayed"], moment.levelsPlayed + moment.playedByIt);
             Wait(5);
             EXPECT_EQ(Now(), moment.after) << "paid twice";
             Quit();

@@ -10,9 +10,17 @@ inline EncryptedDataContainer& PlayerRecord() {
     return PlayerData::EncryptedDataContainerInstance();
 }
 
+/// Changes the real amount alone, for a display that catches up later. Answers by how much it changed, which is less
+/// than asked where the amount stops at zero.
+inline std::int64_t AddToRecord(Currency& currency, std::int64_t change) {
+    const std::int64_t before = currency.Amount();
+    currency.SetAmount(SaturatingAdd(before, change));
+    return currency.Amount() - before;
+}
+
 /// Changes the real amount and the one on display together, with no flight in between.
 inline void AddAtOnce(Currency& currency, std::int64_t change) {
-    currency.SetAmount(SaturatingAdd(currency.Amount(), change));
+    AddToRecord(currency, change);
     currency.EqualizeFakeToReal();
 }
 

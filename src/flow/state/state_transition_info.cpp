@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/config/constants.h"
-#include "core/extensions/saturating_add.h"
 #include "core/player/player_record.h"
 #include "flow/state/level_rewards.h"
 #include "gameplay/state/main_level_local_data.h"
@@ -35,13 +34,6 @@ Vec2 MiddleAtHeight(float share) {
 int BonusLevelMoney() {
     return level_rewards::Multiplied(Constants::BONUS_LEVEL_MONEY_REWARD,
                                      menus::StreakSystemController::CurrentStreakPoint().moneyMultiplier);
-}
-
-/// Changes the real amount and answers by how much it changed, which is less than asked at zero.
-std::int64_t Change(core::Currency& currency, std::int64_t change) {
-    const std::int64_t before = currency.Amount();
-    currency.SetAmount(core::SaturatingAdd(before, change));
-    return currency.Amount() - before;
 }
 
 std::string_view TextOf(bool value) {
@@ -97,14 +89,14 @@ void StateTransitionInfo::SettleLevelEndRewards() {
     if (!levelLocalData || settledRewards == giveRewardsAfterLevel) return;
     settledRewards = giveRewardsAfterLevel;
     auto& record = core::PlayerRecord();
-    Change(record.Money, -settled.money);
-    Change(record.Gem, -settled.gems);
-    Change(record.Life, -settled.lives);
+    core::AddToRecord(record.Money, -settled.money);
+    core::AddToRecord(record.Gem, -settled.gems);
+    core::AddToRecord(record.Life, -settled.lives);
 
     const Settlement owed = Owed();
-    settled = {.money = Change(record.Money, owed.money),
-               .gems = Change(record.Gem, owed.gems),
-               .lives = Change(record.Life, owed.lives),
+    settled = {.money = core::AddToRecord(record.Money, owed.money),
+               .gems = core::AddToRecord(record.Gem, owed.gems),
+               .lives = core::AddToRecord(record.Life, owed.lives),
                .costsALife = owed.costsALife};
 }
 

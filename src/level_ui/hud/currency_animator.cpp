@@ -5,7 +5,7 @@
 
 #include "core/config/constants.h"
 #include "core/extensions/saturating_add.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "flow/feedback/audio_manager.h"
 #include "level_ui/hud/hud.h"
 
@@ -25,7 +25,7 @@ void Call(const CurrencyAnimator::Callback& callback) {
 }
 
 void Grant(core::Currency& currency, int amount) {
-    if (amount > 0) currency.SetAmount(core::SaturatingAdd(currency.Amount(), amount));
+    if (amount > 0) core::AddToRecord(currency, amount);
 }
 
 /// Spins the unit and tosses it upwards.

@@ -55,11 +55,7 @@ void StreakPoint::GrantPrizes() const {
     auto& boosters = core::PlayerData::OwnedBoosters();
     switch (firstTimeRewardType) {
         using enum FirstTimeRewardType;
-        case Gem: {
-            core::Currency& gems = core::PlayerRecord().Gem;
-            gems.SetAmount(core::SaturatingAdd(gems.Amount(), amount));
-            break;
-        }
+        case Gem: core::AddToRecord(core::PlayerRecord().Gem, amount); break;
         case UnlimitedLife: level_ui::Hud::GiveUnlimitedLife(amount); break;
         case Hint: boosters.at(BoosterType::Hint).AddBooster(1); break;
         case Time: boosters.at(BoosterType::Time).AddBooster(1); break;

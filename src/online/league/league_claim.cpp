@@ -1,7 +1,6 @@
 #include "online/league/league_claim.h"
 
-#include "core/extensions/saturating_add.h"
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "online/gateway/nakama_manager.h"
 #include "online/league/my_nakama_manager.h"
 
@@ -16,7 +15,7 @@ constexpr int kFirstDemotedRank = 40;
 constexpr double kLongestPullSeconds = 10;
 
 void Add(core::Currency& currency, int amount) {
-    if (amount > 0) currency.SetAmount(core::SaturatingAdd(currency.Amount(), amount));
+    if (amount > 0) core::AddToRecord(currency, amount);
 }
 
 /// The counters on display are left for the flight to raise.
