@@ -83,6 +83,13 @@ protected:
         return events;
     }
 
+    /// For a new player on the same phone.
+    void EmptyFolder() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+
     void WinLevelAndBonusAndGoBack() {
         WinWith(0);
         Tap(kContinue);
@@ -129,6 +136,15 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
     const auto lose = [this](const std::function<void()>& then) { return [this, then] { LoseWith(4000), then(); }; };
     const auto wait = [this](double seconds) { return [this, seconds] { Wait(seconds); }; };
     const auto tappable = [this](std::string name) { return [this, name] { WaitForTappable(name); }; };
+    const auto givenUp = [this](const std::function<void()>& then) {
+        return [this, then] {
+            Level().Player().SetMoney(9000);
+            Game().Back();
+            Tap("QuitLevelPopup/quitButtonLife");
+            Tap("QuitLevelPopup/quitButtonStreak");
+            then();
+        };
+    };
     const auto pastThePrize = [this](const std::function<void()>& then) {
         return [this, then] {
             WinWith(9000);
@@ -214,17 +230,45 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .reach = lose(tappable("NoStreakDecreaseOfferPopup/closeButton")),
          .before = onAStreak,
          .after = lost},
-        {.name = "a level given up",
-         .reach =
-             [this] {
-                 Game().Back();
-                 Tap("QuitLevelPopup/quitButtonLife");
-                 Tap("QuitLevelPopup/quitButtonStreak");
-                 Wait(0.1);
-             },
+        {.name = "a level given up", .reach = givenUp(wait(0.1)), .before = onAStreak, .after = lost, .playedByIt = 0},
+        {.name = "the frame that gives a level up",
+         .reach = givenUp([] {}),
          .before = onAStreak,
          .after = lost,
          .playedByIt = 0},
+        // The scene outlives the dialog by a frame or two, and an opponent may solve the quotation in them.
+        {.name = "a level lost just after it was given up",
+         .reach = givenUp([this] {
+             gameplay::MainLevelController::FailLevel();
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = lost,
+         .playedByIt = 0},
+        {.name = "a level won just after it was given up",
+         .reach = givenUp([this] {
+             gameplay::MainLevelController::CompleteLevel();
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = lost,
+         .playedByIt = 0},
+        {.name = "a bonus level won just after it was given up",
+         .reach = win([this] {
+             Tap(kContinue);
+             Tap("BonusLevelOfferPopup/playButton");
+             Tap("SandboxRewardedAd/confirmButton");
+             WaitForState("BonusLevel");
+             Wait(3);
+             Game().Back();
+             Tap("QuitLevelPopup/quitButtonLife");
+             Tap("QuitLevelPopup/quitButtonStreak");
+             gameplay::BonusLevelController::CompleteLevel();
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = {.money = 50 + 9450, .gems = 100, .lives = 4, .streak = 1},
+         .levelsPlayed = 2},
         {.name = "a streak bought back",
          .reach = lose([this] {
              Tap("NoStreakDecreaseOfferPopup/buyButton");
@@ -236,9 +280,7 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
     for (const Moment& moment : moments) {
         for (const bool killed : {false, true}) {
             SCOPED_TRACE(fmt::format("{} at {}", killed ? "killed" : "closed", moment.name));
-            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-                std::filesystem::remove_all(entry.path());
-            }
+            EmptyFolder();
             PreparePlayer(moment.levelsPlayed, moment.before, moment.bestStreak);
             if (moment.asksForReminders) folder.Write("sandbox.json", R"({"notifications": {"permission": "ask"}})");
             StartToMenu();

@@ -5,6 +5,7 @@
 #include "flow/camera/camera_size_fitter.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
+#include "flow/levels/level_exits.h"
 #include "flow/levels/level_manager.h"
 #include "flow/state/state_transition_info.h"
 #include "gameplay/bonus/my_board_controller_bonus.h"
@@ -119,6 +120,15 @@ bool BonusLevelController::EndLevel(bool won) {
     // Quitting now would only cost a life and the prize.
     Hud::EnableHideSettingsButton(false);
     return true;
+}
+
+// A lost bonus level costs nothing, so giving it up afterwards still costs what giving up costs, once. Once given up,
+// the level can be neither won nor lost.
+std::optional<menus::StreakStep> BonusLevelController::GiveUp() {
+    if (givenUp || level->levelEndWinState) return std::nullopt;
+    givenUp = true;
+    inPlay = false;
+    return flow::ChargeForGivingUp();
 }
 
 void BonusLevelController::HandleWin() const {

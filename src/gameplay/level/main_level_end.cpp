@@ -81,6 +81,20 @@ bool MainLevelController::EndLevel(bool won) {
     return true;
 }
 
+// Giving up is the third way to decide a level, and the first of the three holds: the opponents stop, a move still
+// under way ends nothing, and closing the game costs nothing more. A loss before it has paid for it already.
+std::optional<menus::StreakStep> MainLevelController::GiveUp() {
+    if (givenUp || (ended && level->levelEndWinState)) return std::nullopt;
+    givenUp = true;
+    if (std::exchange(ended, true)) return streakStep;
+    StopAllRoutines();
+    LeaveWheel();
+    bus.step = TurnStep::Ended;
+    events.EnsureCancellationOfSomeEventOnLevelFinish();
+    streakStep = flow::ChargeForGivingUp();
+    return streakStep;
+}
+
 // The result is the player's from this moment, whenever the game is closed or ended: what follows only shows it.
 void MainLevelController::SettleResult(bool won) {
     levelResult = std::make_shared<flow::StateTransitionInfo>();
