@@ -408,16 +408,101 @@ TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeagueAndIsPaidOnce) {
 TEST_F(LevelEnd, LeavingRunsOnceHoweverOftenItIsAskedFor) {
     Begin(30, {});
     WinWith(500);
-    Game().Back();
-    EXPECT_EQ(State()["popups"], Json::array()) << "a won level cannot be given up";
     WaitForTappable(kContinue);
     Controller().MainLevelEvents().QuitLevelEvent.Subscribe(Controller(), [again = true]() mutable {
         if (std::exchange(again, false)) gameplay::MainLevelController::MainLevelEvents().QuitLevelEvent.Raise();
     });
-    Game().Back();
+    Tap(kContinue);
     WaitForNextLevel();
     EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
     EXPECT_EQ(Reported("c_complete_level").size(), 1);
+}
+
+// The back key asks before a level in play is given up. From a decided level it leads home, never into another level,
+// and what the level's end still had to show comes first or waits in the menu.
+TEST_F(LevelEnd, TheBackKeyGivesUpALevelInPlayAndLeadsHomeFromADecidedOne) {
+    const struct Press {
+        const char* name;
+        std::function<void()> reach, then = [] {};
+        Standing before;
+        const char* leadsTo = "MainMenu";
+        Standing after;
+        /// After a restart, when it differs.
+        std::optional<Standing> kept;
+        int levelsPlayed = 30, bestStreak = kAllPrizesWon;
+    } presses[] = {
+        {.name = "a level in play",
+         .reach = [] {},
+         .then = [this] { EXPECT_EQ(State()["popups"], Json::array({"QuitLevelPopup"})); },
+         .leadsTo = "MainLevel",
+         .kept = Standing{.lives = 2}},
+        {.name = "CONTINUE after a win",
+         .reach =
+             [this] {
+                 WinWith(500);
+                 WaitForTappable(kContinue);
+             },
+         .after = {.money = 1500, .streak = 2}},
+        {.name = "the end of a win, before CONTINUE",
+         .reach =
+             [this] {
+                 WinWith(500);
+                 Wait(1);
+             },
+         .after = {.money = 1500, .streak = 2}},
+        {.name = "CONTINUE after a loss",
+         .reach =
+             [this] {
+                 LoseWith(500);
+                 WaitForTappable(kContinue);
+             },
+         .before = {.streak = 3},
+         .after = {.lives = 2, .streak = 1}},
+        {.name = "a win that is owed a prize and a bonus level",
+         .reach =
+             [this] {
+                 WinWith(2000);
+                 Wait(1);
+             },
+         .then =
+             [this] {
+                 Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+                 WaitForState("MainMenu");
+                 Tap("BonusLevelOfferPopup/noThanksButton");
+                 Tap("RateUsPopup/closeButton");
+             },
+         .before = {.streak = 2},
+         .after = {.money = 3000, .gems = 110, .streak = 3},
+         .levelsPlayed = 5,
+         .bestStreak = 2},
+        {.name = "a lost bonus level",
+         .reach =
+             [this] {
+                 WinWith(0);
+                 Tap(kContinue);
+                 Tap("BonusLevelOfferPopup/playButton");
+                 WaitForState("BonusLevel");
+                 Wait(3);
+                 gameplay::BonusLevelController::FailLevel();
+                 Wait(0.5);
+             },
+         .after = {.money = 500, .streak = 2},
+         .levelsPlayed = 2},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        EmptyFolder();
+        Begin(press.levelsPlayed, press.before, press.bestStreak);
+        press.reach();
+        Game().Back();
+        press.then();
+        Wait(5);
+        EXPECT_EQ(State()["gameState"], press.leadsTo);
+        EXPECT_EQ(Now(), press.after);
+        StartToMenu();
+        EXPECT_EQ(Now(), press.kept.value_or(press.after)) << "after a restart";
+        Quit();
+    }
 }
 
 TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindTheDialog) {

@@ -82,6 +82,7 @@ private:
     Task<> ShowStreakStep();
     void ShowContinue();
     void Continue();
+    void HeadHome();
     void HandleQuitLevel();
     void ReportLevelComplete() const;
     Task<> QuitLevel();
@@ -97,6 +98,8 @@ private:
     std::shared_ptr<flow::StateTransitionInfo> levelResult;
     menus::StreakStep streakStep;
     bool atWheel = false, ended = false, givenUp = false, leaving = false;
+    /// The back key has asked to leave for the menu; the end has shown what it had to show.
+    bool homeward = false, endShown = false;
     /// The main levels played before this one.
     int totalPlayedDataForFirebaseEvent = 0;
     /// 1 liked, -1 disliked, 0 not rated.

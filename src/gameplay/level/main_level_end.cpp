@@ -77,6 +77,7 @@ bool MainLevelController::EndLevel(bool won) {
     parts.tapToSkipButton->EnableDisable(false);
     level_ui::Hud::EnableHideSettingsButton(false);
 
+    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::HeadHome);
     StartRoutine(LevelEndCoroutine(won));
     return true;
 }
@@ -129,7 +130,12 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
     co_await parts.inGameStreakBarController->EnableDisableStreakBar(
         true, parts.mainLevelWorld->GetScreenPosOfLevelEndTopUILayerReference());
     co_await ShowStreakStep();
-    if (!leaving) ShowContinue();
+    endShown = true;
+    if (homeward) {
+        events.QuitLevelEvent.Raise();
+    } else if (!leaving) {
+        ShowContinue();
+    }
 }
 
 Task<> MainLevelController::OfferToKeepStreak() {
@@ -169,13 +175,20 @@ void MainLevelController::ShowContinue() {
     bus.EnableBottomBigGreenButton(true, core::LocalizationManager::Text(core::LocalizationContents::CONTINUE),
                                    [this] { Continue(); });
     parts.bottomButtonPanel->SetBottomDescriptionText({});
-    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::Continue);
 }
 
 void MainLevelController::Continue() {
     if (leaving) return;
     AudioManager::PlayGenericButtonSound();
     events.QuitLevelEvent.Raise();
+}
+
+// The back key never leads into another level. At a level's end it leads home, as soon as the end has shown the
+// streak's step and its prize.
+void MainLevelController::HeadHome() {
+    if (leaving) return;
+    homeward = true;
+    if (endShown) events.QuitLevelEvent.Raise();
 }
 
 void MainLevelController::HandleQuitLevel() {
@@ -199,12 +212,15 @@ Task<> MainLevelController::QuitLevel() {
     const auto info = levelResult;
     info->loadNewLevel = true;
 
+    const bool home = homeward, bonusDue = level->levelEndWinState && LevelLoader::TimeToPlayBonus();
     bool toBonusLevel = false;
-    if (level->levelEndWinState && LevelLoader::TimeToPlayBonus()) toBonusLevel = co_await flow::AskForBonusLevel();
+    if (bonusDue && !home) toBonusLevel = co_await flow::AskForBonusLevel();
 
     if (toBonusLevel) {
         flow::LeaveForBonusLevel(info);
-    } else if (parts.inGameStreakBarController->GetRewardForThislevel()) {
+    } else if (home || parts.inGameStreakBarController->GetRewardForThislevel()) {
+        // A bonus level that the back key has passed by is offered in the menu.
+        info->popUpBonusLevelOffer.flagON = bonusDue && home;
         engine::StartTask(App().lifetime, flow::LeaveForMainMenu(info));
     } else {
         flow::LeaveForNextMainLevel(info);
