@@ -530,7 +530,9 @@ TEST_F(LevelEnd, GivingALevelUpLowersTheStreakAtOnce) {
     EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
 }
 
-TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogStillWarnsOfTheStreak) {
+// The loss decides the bonus level first, and a lost bonus level costs nothing: confirming the dialog behind it leads
+// home and costs nothing more.
+TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogCostsNothingMore) {
     Begin(2, {.streak = 4});
     WinWith(0);
     Tap(kContinue);
@@ -539,10 +541,15 @@ TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogStillWarnsOfTheStreak) {
     Wait(3);
     Game().Back();
     WaitForTappable("QuitLevelPopup/quitButtonLife");
+    const Standing before = Now();
     gameplay::BonusLevelController::FailLevel();
     Tap("QuitLevelPopup/quitButtonLife");
-    WaitForTappable("QuitLevelPopup/quitButtonStreak");
-    EXPECT_EQ(Now().streak, 5);
+    EXPECT_FALSE(Game().CanTap("QuitLevelPopup/quitButtonStreak")) << "no warning of a streak that is not at stake";
+    EXPECT_EQ(Now(), before);
+    WaitForState("MainMenu");
+    Wait(2);
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(before.streak, 5);
 }
 
 TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {

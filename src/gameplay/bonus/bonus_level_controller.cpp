@@ -14,6 +14,7 @@
 #include "gameplay/stage/bg_scene_controller.h"
 #include "level_ui/bonus/my_keyboard_controller_bonus.h"
 #include "level_ui/hud/hud.h"
+#include "menus/streak/streak_system_controller.h"
 
 namespace quorvex::gameplay {
 namespace {
@@ -112,7 +113,7 @@ void BonusLevelController::HandleGuessMode() const {
 }
 
 bool BonusLevelController::EndLevel(bool won) {
-    if (!std::exchange(inPlay, false)) return false;
+    if (givenUp || !std::exchange(inPlay, false)) return false;
     level->levelEndWinState = won;
     result = std::make_shared<flow::StateTransitionInfo>();
     result->levelLocalData = level;
@@ -122,12 +123,15 @@ bool BonusLevelController::EndLevel(bool won) {
     return true;
 }
 
-// A lost bonus level costs nothing, so giving it up afterwards still costs what giving up costs, once. Once given up,
-// the level can be neither won nor lost.
+// The first of a win, a loss and giving up decides the level. One given up can be neither won nor lost; one lost
+// behind the quit dialog has cost nothing, and leaving it costs nothing more.
 std::optional<menus::StreakStep> BonusLevelController::GiveUp() {
     if (givenUp || level->levelEndWinState) return std::nullopt;
     givenUp = true;
-    inPlay = false;
+    if (HasStarted() && !std::exchange(inPlay, false)) {
+        const int streak = menus::StreakSystemController::CurrentStreakPointIdx();
+        return menus::StreakStep{.from = streak, .to = streak};
+    }
     return flow::ChargeForGivingUp();
 }
 

@@ -51,8 +51,8 @@ public:
     /// From the scene's first frame on, unless there was no bonus level to play.
     bool HasStarted() const { return attributes != nullptr; }
     bool IsInPlay() const { return inPlay; }
-    /// Ends the level as given up, unless it is won or given up already, and charges what giving up costs. Answers
-    /// the streak's fall, or none when there was nothing to give up.
+    /// Ends the level as given up and charges what giving up costs, unless it is won or given up already. Answers
+    /// the streak's fall, none for a level that cannot be given up, and no fall for one that is lost already.
     std::optional<menus::StreakStep> GiveUp();
     /// Shared with the game flow, which reads the outcome after the scene has gone.
     const std::shared_ptr<BonusLevelLocalData>& Level() const { return level; }

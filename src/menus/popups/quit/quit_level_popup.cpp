@@ -32,11 +32,6 @@ bool IsLevelDecided() {
     return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
 }
 
-bool IsMainLevelEnded() {
-    const auto* main = gameplay::MainLevelController::Find();
-    return main && main->HasEnded();
-}
-
 /// The level's controller decides it, so that giving up and the level's own end settle it once between them.
 std::optional<StreakStep> GiveUpTheLevel() {
     if (auto* main = gameplay::MainLevelController::Find()) return main->GiveUp();
@@ -64,8 +59,8 @@ void QuitLevelPopup::OnAwake() {
     });
     CloseOn(*parts.closeButtonLife);
     CloseOn(*parts.closeButtonStreak);
-    // A main level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
-    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsMainLevelEnded() ? ShowStreakPage() : Confirm(); });
+    // A level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
+    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsLevelDecided() ? ShowStreakPage() : Confirm(); });
     OnPress(*parts.quitButtonStreak, [this] { Confirm(); });
 }
 
