@@ -83,6 +83,13 @@ protected:
         return events;
     }
 
+    /// For a new player on the same phone.
+    void EmptyFolder() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+
     void WinLevelAndBonusAndGoBack() {
         WinWith(0);
         Tap(kContinue);
@@ -129,6 +136,15 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
     const auto lose = [this](const std::function<void()>& then) { return [this, then] { LoseWith(4000), then(); }; };
     const auto wait = [this](double seconds) { return [this, seconds] { Wait(seconds); }; };
     const auto tappable = [this](std::string name) { return [this, name] { WaitForTappable(name); }; };
+    const auto givenUp = [this](const std::function<void()>& then) {
+        return [this, then] {
+            Level().Player().SetMoney(9000);
+            Game().Back();
+            Tap("QuitLevelPopup/quitButtonLife");
+            Tap("QuitLevelPopup/quitButtonStreak");
+            then();
+        };
+    };
     const auto pastThePrize = [this](const std::function<void()>& then) {
         return [this, then] {
             WinWith(9000);
@@ -214,17 +230,45 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .reach = lose(tappable("NoStreakDecreaseOfferPopup/closeButton")),
          .before = onAStreak,
          .after = lost},
-        {.name = "a level given up",
-         .reach =
-             [this] {
-                 Game().Back();
-                 Tap("QuitLevelPopup/quitButtonLife");
-                 Tap("QuitLevelPopup/quitButtonStreak");
-                 Wait(0.1);
-             },
+        {.name = "a level given up", .reach = givenUp(wait(0.1)), .before = onAStreak, .after = lost, .playedByIt = 0},
+        {.name = "the frame that gives a level up",
+         .reach = givenUp([] {}),
          .before = onAStreak,
          .after = lost,
          .playedByIt = 0},
+        // The scene outlives the dialog by a frame or two, and an opponent may solve the quotation in them.
+        {.name = "a level lost just after it was given up",
+         .reach = givenUp([this] {
+             gameplay::MainLevelController::FailLevel();
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = lost,
+         .playedByIt = 0},
+        {.name = "a level won just after it was given up",
+         .reach = givenUp([this] {
+             gameplay::MainLevelController::CompleteLevel();
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = lost,
+         .playedByIt = 0},
+        {.name = "a bonus level won just after it was given up",
+         .reach = win([this] {
+             Tap(kContinue);
+             Tap("BonusLevelOfferPopup/playButton");
+             Tap("SandboxRewardedAd/confirmButton");
+             WaitForState("BonusLevel");
+             Wait(3);
+             Game().Back();
+             Tap("QuitLevelPopup/quitButtonLife");
+             Tap("QuitLevelPopup/quitButtonStreak");
+             gameplay::BonusLevelController::CompleteLevel();
+             Wait(0.1);
+         }),
+         .before = onAStreak,
+         .after = {.money = 50 + 9450, .gems = 100, .lives = 4, .streak = 1},
+         .levelsPlayed = 2},
         {.name = "a streak bought back",
          .reach = lose([this] {
              Tap("NoStreakDecreaseOfferPopup/buyButton");
@@ -236,9 +280,7 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
     for (const Moment& moment : moments) {
         for (const bool killed : {false, true}) {
             SCOPED_TRACE(fmt::format("{} at {}", killed ? "killed" : "closed", moment.name));
-            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-                std::filesystem::remove_all(entry.path());
-            }
+            EmptyFolder();
             PreparePlayer(moment.levelsPlayed, moment.before, moment.bestStreak);
             if (moment.asksForReminders) folder.Write("sandbox.json", R"({"notifications": {"permission": "ask"}})");
             StartToMenu();
@@ -366,16 +408,101 @@ TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeagueAndIsPaidOnce) {
 TEST_F(LevelEnd, LeavingRunsOnceHoweverOftenItIsAskedFor) {
     Begin(30, {});
     WinWith(500);
-    Game().Back();
-    EXPECT_EQ(State()["popups"], Json::array()) << "a won level cannot be given up";
     WaitForTappable(kContinue);
     Controller().MainLevelEvents().QuitLevelEvent.Subscribe(Controller(), [again = true]() mutable {
         if (std::exchange(again, false)) gameplay::MainLevelController::MainLevelEvents().QuitLevelEvent.Raise();
     });
-    Game().Back();
+    Tap(kContinue);
     WaitForNextLevel();
     EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
     EXPECT_EQ(Reported("c_complete_level").size(), 1);
+}
+
+// The back key asks before a level in play is given up. From a decided level it leads home, never into another level,
+// and what the level's end still had to show comes first or waits in the menu.
+TEST_F(LevelEnd, TheBackKeyGivesUpALevelInPlayAndLeadsHomeFromADecidedOne) {
+    const struct Press {
+        const char* name;
+        std::function<void()> reach, then = [] {};
+        Standing before;
+        const char* leadsTo = "MainMenu";
+        Standing after;
+        /// After a restart, when it differs.
+        std::optional<Standing> kept;
+        int levelsPlayed = 30, bestStreak = kAllPrizesWon;
+    } presses[] = {
+        {.name = "a level in play",
+         .reach = [] {},
+         .then = [this] { EXPECT_EQ(State()["popups"], Json::array({"QuitLevelPopup"})); },
+         .leadsTo = "MainLevel",
+         .kept = Standing{.lives = 2}},
+        {.name = "CONTINUE after a win",
+         .reach =
+             [this] {
+                 WinWith(500);
+                 WaitForTappable(kContinue);
+             },
+         .after = {.money = 1500, .streak = 2}},
+        {.name = "the end of a win, before CONTINUE",
+         .reach =
+             [this] {
+                 WinWith(500);
+                 Wait(1);
+             },
+         .after = {.money = 1500, .streak = 2}},
+        {.name = "CONTINUE after a loss",
+         .reach =
+             [this] {
+                 LoseWith(500);
+                 WaitForTappable(kContinue);
+             },
+         .before = {.streak = 3},
+         .after = {.lives = 2, .streak = 1}},
+        {.name = "a win that is owed a prize and a bonus level",
+         .reach =
+             [this] {
+                 WinWith(2000);
+                 Wait(1);
+             },
+         .then =
+             [this] {
+                 Tap("StreakSystemPrizeWindowPopup/noThanksButton");
+                 WaitForState("MainMenu");
+                 Tap("BonusLevelOfferPopup/noThanksButton");
+                 Tap("RateUsPopup/closeButton");
+             },
+         .before = {.streak = 2},
+         .after = {.money = 3000, .gems = 110, .streak = 3},
+         .levelsPlayed = 5,
+         .bestStreak = 2},
+        {.name = "a lost bonus level",
+         .reach =
+             [this] {
+                 WinWith(0);
+                 Tap(kContinue);
+                 Tap("BonusLevelOfferPopup/playButton");
+                 WaitForState("BonusLevel");
+                 Wait(3);
+                 gameplay::BonusLevelController::FailLevel();
+                 Wait(0.5);
+             },
+         .after = {.money = 500, .streak = 2},
+         .levelsPlayed = 2},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        EmptyFolder();
+        Begin(press.levelsPlayed, press.before, press.bestStreak);
+        press.reach();
+        Game().Back();
+        press.then();
+        Wait(5);
+        EXPECT_EQ(State()["gameState"], press.leadsTo);
+        EXPECT_EQ(Now(), press.after);
+        StartToMenu();
+        EXPECT_EQ(Now(), press.kept.value_or(press.after)) << "after a restart";
+        Quit();
+    }
 }
 
 TEST_F(LevelEnd, QuittingCostsALifeAndTheStreakOnceEvenIfTheLevelIsLostBehindTheDialog) {
@@ -403,7 +530,9 @@ TEST_F(LevelEnd, GivingALevelUpLowersTheStreakAtOnce) {
     EXPECT_EQ(Now(), (Standing{.lives = 2, .streak = 20}));
 }
 
-TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogStillWarnsOfTheStreak) {
+// The loss decides the bonus level first, and a lost bonus level costs nothing: confirming the dialog behind it leads
+// home and costs nothing more.
+TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogCostsNothingMore) {
     Begin(2, {.streak = 4});
     WinWith(0);
     Tap(kContinue);
@@ -412,10 +541,15 @@ TEST_F(LevelEnd, ABonusLevelLostBehindTheQuitDialogStillWarnsOfTheStreak) {
     Wait(3);
     Game().Back();
     WaitForTappable("QuitLevelPopup/quitButtonLife");
+    const Standing before = Now();
     gameplay::BonusLevelController::FailLevel();
     Tap("QuitLevelPopup/quitButtonLife");
-    WaitForTappable("QuitLevelPopup/quitButtonStreak");
-    EXPECT_EQ(Now().streak, 5);
+    EXPECT_FALSE(Game().CanTap("QuitLevelPopup/quitButtonStreak")) << "no warning of a streak that is not at stake";
+    EXPECT_EQ(Now(), before);
+    WaitForState("MainMenu");
+    Wait(2);
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(before.streak, 5);
 }
 
 TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {

@@ -5,6 +5,7 @@
 #include "flow/camera/camera_size_fitter.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
+#include "flow/levels/level_exits.h"
 #include "flow/levels/level_manager.h"
 #include "flow/state/state_transition_info.h"
 #include "gameplay/bonus/my_board_controller_bonus.h"
@@ -13,6 +14,7 @@
 #include "gameplay/stage/bg_scene_controller.h"
 #include "level_ui/bonus/my_keyboard_controller_bonus.h"
 #include "level_ui/hud/hud.h"
+#include "menus/streak/streak_system_controller.h"
 
 namespace quorvex::gameplay {
 namespace {
@@ -111,7 +113,7 @@ void BonusLevelController::HandleGuessMode() const {
 }
 
 bool BonusLevelController::EndLevel(bool won) {
-    if (!std::exchange(inPlay, false)) return false;
+    if (givenUp || !std::exchange(inPlay, false)) return false;
     level->levelEndWinState = won;
     result = std::make_shared<flow::StateTransitionInfo>();
     result->levelLocalData = level;
@@ -119,6 +121,18 @@ bool BonusLevelController::EndLevel(bool won) {
     // Quitting now would only cost a life and the prize.
     Hud::EnableHideSettingsButton(false);
     return true;
+}
+
+// The first of a win, a loss and giving up decides the level. One given up can be neither won nor lost; one lost
+// behind the quit dialog has cost nothing, and leaving it costs nothing more.
+std::optional<menus::StreakStep> BonusLevelController::GiveUp() {
+    if (givenUp || level->levelEndWinState) return std::nullopt;
+    givenUp = true;
+    if (HasStarted() && !std::exchange(inPlay, false)) {
+        const int streak = menus::StreakSystemController::CurrentStreakPointIdx();
+        return menus::StreakStep{.from = streak, .to = streak};
+    }
+    return flow::ChargeForGivingUp();
 }
 
 void BonusLevelController::HandleWin() const {

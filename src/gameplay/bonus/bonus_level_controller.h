@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/runtime/singleton_behaviour.h"
 #include "gameplay/bonus/bonus_level_events.h"
 #include "gameplay/bonus/bonus_level_local_data.h"
 #include "gameplay/seats/avatar.h"
+#include "menus/streak/streak_step.h"
 
 namespace quorvex::flow {
 class CameraSizeFitter;
@@ -49,6 +51,9 @@ public:
     /// From the scene's first frame on, unless there was no bonus level to play.
     bool HasStarted() const { return attributes != nullptr; }
     bool IsInPlay() const { return inPlay; }
+    /// Ends the level as given up and charges what giving up costs, unless it is won or given up already. Answers
+    /// the streak's fall, none for a level that cannot be given up, and no fall for one that is lost already.
+    std::optional<menus::StreakStep> GiveUp();
     /// Shared with the game flow, which reads the outcome after the scene has gone.
     const std::shared_ptr<BonusLevelLocalData>& Level() const { return level; }
     /// Null until the level has ended. A win is in the record from that moment.
@@ -75,7 +80,7 @@ private:
     std::shared_ptr<BonusLevelLocalData> level = std::make_shared<BonusLevelLocalData>();
     std::shared_ptr<flow::StateTransitionInfo> result;
     gameplay::BonusLevelEvents events;
-    bool inPlay = false;
+    bool inPlay = false, givenUp = false;
 };
 
 }  // namespace quorvex::gameplay

@@ -201,7 +201,7 @@ void MainLevelController::HandleHammerUsed() const {
     parts.keyboardController->EnableKeyboard(false);
 }
 
-// A level that has ended has settled what it costs.
+// A level that has been decided, by its end or by giving up, has settled what it costs.
 void MainLevelController::OnApplicationQuit() {
     if (ended || flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
     if (Hud::TakeLife()) LogWarning("-1 LIFE FOR QUITTING");

@@ -32,8 +32,11 @@ public:
 
     /// From the scene's first frame on, unless there was no level to play.
     bool HasStarted() const { return attributes != nullptr; }
-    /// Won or lost.
+    /// Won, lost or given up.
     bool HasEnded() const { return ended; }
+    /// Decides the level as given up, unless it is decided already, and charges what giving up costs. Answers the
+    /// streak's fall that the level has cost, or none for a level that cannot be given up: a win, or a second try.
+    std::optional<menus::StreakStep> GiveUp();
     MainLevelBus& Bus() { return bus; }
     /// The streak's move, from the end of the level on.
     const menus::StreakStep& StreakStepTaken() const { return streakStep; }
@@ -79,6 +82,7 @@ private:
     Task<> ShowStreakStep();
     void ShowContinue();
     void Continue();
+    void HeadHome();
     void HandleQuitLevel();
     void ReportLevelComplete() const;
     Task<> QuitLevel();
@@ -93,7 +97,9 @@ private:
     /// From the end of the level on: what it has settled, and what the game flow goes on with.
     std::shared_ptr<flow::StateTransitionInfo> levelResult;
     menus::StreakStep streakStep;
-    bool atWheel = false, ended = false, leaving = false;
+    bool atWheel = false, ended = false, givenUp = false, leaving = false;
+    /// The back key has asked to leave for the menu; the end has shown what it had to show.
+    bool homeward = false, endShown = false;
     /// The main levels played before this one.
     int totalPlayedDataForFirebaseEvent = 0;
     /// 1 liked, -1 disliked, 0 not rated.

@@ -77,8 +77,23 @@ bool MainLevelController::EndLevel(bool won) {
     parts.tapToSkipButton->EnableDisable(false);
     level_ui::Hud::EnableHideSettingsButton(false);
 
+    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::HeadHome);
     StartRoutine(LevelEndCoroutine(won));
     return true;
+}
+
+// Giving up is the third way to decide a level, and the first of the three holds: the opponents stop, a move still
+// under way ends nothing, and closing the game costs nothing more. A loss before it has paid for it already.
+std::optional<menus::StreakStep> MainLevelController::GiveUp() {
+    if (givenUp || (ended && level->levelEndWinState)) return std::nullopt;
+    givenUp = true;
+    if (std::exchange(ended, true)) return streakStep;
+    StopAllRoutines();
+    LeaveWheel();
+    bus.step = TurnStep::Ended;
+    events.EnsureCancellationOfSomeEventOnLevelFinish();
+    streakStep = flow::ChargeForGivingUp();
+    return streakStep;
 }
 
 // The result is the player's from this moment, whenever the game is closed or ended: what follows only shows it.
@@ -115,7 +130,12 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
     co_await parts.inGameStreakBarController->EnableDisableStreakBar(
         true, parts.mainLevelWorld->GetScreenPosOfLevelEndTopUILayerReference());
     co_await ShowStreakStep();
-    if (!leaving) ShowContinue();
+    endShown = true;
+    if (homeward) {
+        events.QuitLevelEvent.Raise();
+    } else if (!leaving) {
+        ShowContinue();
+    }
 }
 
 Task<> MainLevelController::OfferToKeepStreak() {
@@ -155,13 +175,20 @@ void MainLevelController::ShowContinue() {
     bus.EnableBottomBigGreenButton(true, core::LocalizationManager::Text(core::LocalizationContents::CONTINUE),
                                    [this] { Continue(); });
     parts.bottomButtonPanel->SetBottomDescriptionText({});
-    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::Continue);
 }
 
 void MainLevelController::Continue() {
     if (leaving) return;
     AudioManager::PlayGenericButtonSound();
     events.QuitLevelEvent.Raise();
+}
+
+// The back key never leads into another level. At a level's end it leads home, as soon as the end has shown the
+// streak's step and its prize.
+void MainLevelController::HeadHome() {
+    if (leaving) return;
+    homeward = true;
+    if (endShown) events.QuitLevelEvent.Raise();
 }
 
 void MainLevelController::HandleQuitLevel() {
@@ -185,12 +212,15 @@ Task<> MainLevelController::QuitLevel() {
     const auto info = levelResult;
     info->loadNewLevel = true;
 
+    const bool home = homeward, bonusDue = level->levelEndWinState && LevelLoader::TimeToPlayBonus();
     bool toBonusLevel = false;
-    if (level->levelEndWinState && LevelLoader::TimeToPlayBonus()) toBonusLevel = co_await flow::AskForBonusLevel();
+    if (bonusDue && !home) toBonusLevel = co_await flow::AskForBonusLevel();
 
     if (toBonusLevel) {
         flow::LeaveForBonusLevel(info);
-    } else if (parts.inGameStreakBarController->GetRewardForThislevel()) {
+    } else if (home || parts.inGameStreakBarController->GetRewardForThislevel()) {
+        // A bonus level that the back key has passed by is offered in the menu.
+        info->popUpBonusLevelOffer.flagON = bonusDue && home;
         engine::StartTask(App().lifetime, flow::LeaveForMainMenu(info));
     } else {
         flow::LeaveForNextMainLevel(info);

@@ -54,12 +54,14 @@ public:
     Event<bool> PlayerLikeReactionEvent;
     Event<> QuitLevelEvent, LevelResetEvent;
 
+    /// Makes the level deaf to the events of a turn: when it has ended, and when it is given up.
+    void EnsureCancellationOfSomeEventOnLevelFinish();
+
 private:
     void AddEventDebugs();
     void TrackSteps();
     void AdvanceTurn();
     void RefreshLetterFlags();
-    void EnsureCancellationOfSomeEventOnLevelFinish();
 
     MainLevelLocalData& level;
     MainLevelBus& bus;

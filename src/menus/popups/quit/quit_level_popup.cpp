@@ -32,15 +32,11 @@ bool IsLevelDecided() {
     return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
 }
 
-bool IsMainLevelEnded() {
-    const auto* main = gameplay::MainLevelController::Find();
-    return main && main->HasEnded();
-}
-
-bool IsLevelWon() {
-    const auto* main = gameplay::MainLevelController::Find();
-    const auto* bonus = gameplay::BonusLevelController::Find();
-    return (main && main->Level().levelEndWinState) || (bonus && bonus->Level()->levelEndWinState);
+/// The level's controller decides it, so that giving up and the level's own end settle it once between them.
+std::optional<StreakStep> GiveUpTheLevel() {
+    if (auto* main = gameplay::MainLevelController::Find()) return main->GiveUp();
+    if (auto* bonus = gameplay::BonusLevelController::Find()) return bonus->GiveUp();
+    return std::nullopt;
 }
 
 bool IsStreakAtStake() {
@@ -63,15 +59,15 @@ void QuitLevelPopup::OnAwake() {
     });
     CloseOn(*parts.closeButtonLife);
     CloseOn(*parts.closeButtonStreak);
-    // A main level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
-    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsMainLevelEnded() ? ShowStreakPage() : Confirm(); });
+    // A level that has ended behind the dialog has settled its streak: there is nothing more to warn of.
+    OnPress(*parts.quitButtonLife, [this] { IsStreakAtStake() && !IsLevelDecided() ? ShowStreakPage() : Confirm(); });
     OnPress(*parts.quitButtonStreak, [this] { Confirm(); });
 }
 
 void QuitLevelPopup::Ask() {
     if (leaving.IsRunning() || !IsLevelRunning() || IsLevelDecided()) return;
     if (Hud::UnlimitedLife() && !IsStreakAtStake()) {
-        leaving = StartTask(QuitLevel());
+        Leave();
     } else {
         Open();
     }
@@ -119,22 +115,21 @@ void QuitLevelPopup::ShowStreakPage() {
 }
 
 void QuitLevelPopup::Confirm() {
-    // The last move plays out behind the dialog. If it has won the level, the player is shown the win instead.
-    if (IsLevelRunning() && !IsLevelWon()) leaving = StartTask(QuitLevel());
+    if (IsLevelRunning()) Leave();
     Close();
 }
 
-Task<> QuitLevelPopup::QuitLevel() {
+// The last move plays out behind the dialog. If it has won the level, the player is shown the win instead.
+void QuitLevelPopup::Leave() {
+    if (leaving.IsRunning()) return;
+    if (const auto fall = GiveUpTheLevel()) leaving = StartTask(QuitLevel(*fall));
+}
+
+Task<> QuitLevelPopup::QuitLevel(StreakStep fall) {
     const auto info = std::make_shared<flow::StateTransitionInfo>();
     info->loadNewLevel = true;
     info->decreaseStreak.flagON = true;
-    // A main level lost behind the dialog has taken its life and its streak already.
-    if (IsMainLevelEnded()) {
-        info->loweredStreak = gameplay::MainLevelController::Find()->StreakStepTaken();
-    } else {
-        Hud::TakeLife();
-        info->loweredStreak = StreakSystemController::LowerStreakPoint();
-    }
+    info->loweredStreak = fall;
     return flow::LeaveForMainMenu(info);
 }
 

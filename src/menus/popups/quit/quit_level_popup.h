@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/popups/pop_up.h"
+#include "menus/streak/streak_step.h"
 
 namespace quorvex::menus {
 
@@ -28,7 +29,9 @@ private:
     void Ask();
     void ShowStreakPage();
     void Confirm();
-    Task<> QuitLevel();
+    /// Gives the level up and leaves it, unless it cannot be given up.
+    void Leave();
+    Task<> QuitLevel(StreakStep fall);
 
     Setup parts;
     Color firstfillerBarColor;
