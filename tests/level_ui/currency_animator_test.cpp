@@ -1,6 +1,6 @@
 #include "level_ui/hud/currency_animator.h"
 
-#include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "support/app_test.h"
 
 namespace quorvex::level_ui {
@@ -68,6 +68,19 @@ TEST_F(FlyingRewards, AGrantWithoutUnitsShowsAtOnceAndOverlappingOnesNeverShowTo
     RunFor(3);
     EXPECT_EQ(std::ranges::max(shown), 135);
     EXPECT_EQ(shown.back(), 135);
+}
+
+// Whatever brings the display up to date meanwhile, a popup that opens or a payment, leaves out what is in the air.
+TEST_F(FlyingRewards, TheDisplayNeverRunsAheadOfWhatHasArrivedWhileASpendShowsAtOnce) {
+    AddAnimator();
+    Watch(Record().Gem);
+    core::AddAtOnce(Record().Gem, 50);
+    CurrencyAnimator::AnimateGem(100, 20, {});
+    Record().Gem.EqualizeFakeToReal();
+    core::AddAtOnce(Record().Gem, -30);
+    EXPECT_EQ(Record().Gem.Amount(), 120);
+    RunFor(3);
+    EXPECT_THAT(shown, ElementsAre(50, 20, 40, 60, 80, 100, 120));
 }
 
 TEST_F(FlyingRewards, EachBoosterIsAddedAfterTheCallersStep) {

@@ -74,6 +74,26 @@ protected:
         WaitFor(name, [&] { return State()["gameState"] == name; });
     }
 
+    /// Starts from a phone that has never run the game.
+    void ForgetEverything() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+
+    /// The amounts that a HUD counter shows while it is on the screen in the next `seconds`, each once, in order.
+    std::vector<int> CounterFor(std::string_view counter, double seconds) {
+        constexpr double kFrame = 1.0 / 60;
+        std::vector<int> shown;
+        for (double waited = 0; waited < seconds; waited += kFrame) {
+            const auto label = Game().Find(counter);
+            if (label && (shown.empty() || std::stoi(label->text) != shown.back()))
+                shown.push_back(std::stoi(label->text));
+            Wait(kFrame);
+        }
+        return shown;
+    }
+
     std::vector<Json> Reported(std::string_view part) {
         std::vector<Json> events;
         std::istringstream lines(folder.Read("analytics.jsonl"));
@@ -84,12 +104,6 @@ protected:
     }
 
     /// For a new player on the same phone.
-    void EmptyFolder() {
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-            std::filesystem::remove_all(entry.path());
-        }
-    }
-
     void WinLevelAndBonusAndGoBack() {
         WinWith(0);
         Tap(kContinue);
@@ -280,7 +294,7 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
     for (const Moment& moment : moments) {
         for (const bool killed : {false, true}) {
             SCOPED_TRACE(fmt::format("{} at {}", killed ? "killed" : "closed", moment.name));
-            EmptyFolder();
+            ForgetEverything();
             PreparePlayer(moment.levelsPlayed, moment.before, moment.bestStreak);
             if (moment.asksForReminders) folder.Write("sandbox.json", R"({"notifications": {"permission": "ask"}})");
             StartToMenu();
@@ -300,6 +314,61 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
             EXPECT_EQ(Now(), moment.after) << "paid twice";
             Quit();
         }
+    }
+}
+
+// The record has a reward from the level's end on, and its counter counts it in as the coins or gems arrive, whatever
+// else brings the counters up to date meanwhile: a payment, or the league's start.
+TEST_F(LevelEnd, ACounterRisesWithItsFlightFromWhatIsOnShowToTheRecord) {
+    const struct Flight {
+        const char* name;
+        int levelsPlayed;
+        Standing before;
+        int bestStreak, won;
+        std::vector<std::string> taps;
+        const char *counter, *recorded;
+        int from, to;
+        bool startsTheLeague = false;
+    } flights[] = {
+        {.name = "a bonus level paid with money",
+         .levelsPlayed = 2,
+         .before = {.money = 600},
+         .bestStreak = kAllPrizesWon,
+         .won = 4500,
+         .taps = {kContinue, "BonusLevelOfferPopup/playButton"},
+         .counter = "moneyButton/content/currencyText",
+         .recorded = "money",
+         .from = 600 - 500,
+         .to = 600 + 4500 - 500},
+        {.name = "a prize before the league's introduction",
+         .levelsPlayed = 1,
+         .before = {.money = 24000, .streak = 2},
+         .bestStreak = 2,
+         .won = 1000,
+         .taps = {"StreakSystemPrizeWindowPopup/noThanksButton"},
+         .counter = "gemButton/content/currencyText",
+         .recorded = "gems",
+         .from = 100,
+         .to = 110,
+         .startsTheLeague = true},
+    };
+    for (const Flight& flight : flights) {
+        SCOPED_TRACE(flight.name);
+        ForgetEverything();
+        Begin(flight.levelsPlayed, flight.before, flight.bestStreak);
+        WinWith(flight.won);
+        for (const std::string& name : flight.taps) Tap(name);
+        EXPECT_EQ(State()[flight.recorded], flight.to) << "the record has it at once";
+
+        const std::vector<int> shown = CounterFor(flight.counter, 3);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), flight.from) << "at the flight's start";
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](int amount) { return amount > flight.from && amount < flight.to; }))
+            << "partway";
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+        EXPECT_EQ(shown.back(), flight.to) << "at its end";
+        EXPECT_EQ(State()[flight.recorded], flight.to);
+        EXPECT_EQ(online::MyNakamaManager::IsLeaderBoardActive(), flight.startsTheLeague);
     }
 }
 
@@ -491,7 +560,7 @@ TEST_F(LevelEnd, TheBackKeyGivesUpALevelInPlayAndLeadsHomeFromADecidedOne) {
     };
     for (const Press& press : presses) {
         SCOPED_TRACE(press.name);
-        EmptyFolder();
+        ForgetEverything();
         Begin(press.levelsPlayed, press.before, press.bestStreak);
         press.reach();
         Game().Back();

@@ -1,5 +1,9 @@
 #include "core/player/currency.h"
 
+#include <algorithm>
+
+#include "core/extensions/saturating_add.h"
+
 namespace quorvex::core {
 namespace {
 
@@ -13,6 +17,29 @@ void Change(std::int64_t& field, std::int64_t value, const Event<int, int>& chan
 
 void Currency::SetAmount(std::int64_t value) {
     Change(amount, std::max<std::int64_t>(value, 0), OnCurrencyChanged);
+    unshown = std::min(unshown, amount);
+}
+
+std::int64_t Currency::Add(std::int64_t change) {
+    const std::int64_t before = amount;
+    SetAmount(SaturatingAdd(before, change));
+    return amount - before;
+}
+
+std::int64_t Currency::AddUnshown(std::int64_t change) {
+    const std::int64_t changed = Add(change);
+    unshown = std::clamp<std::int64_t>(SaturatingAdd(unshown, changed), 0, amount);
+    return changed;
+}
+
+void Currency::Reveal(std::int64_t part) {
+    unshown -= std::clamp<std::int64_t>(part, 0, unshown);
+    EqualizeFakeToReal();
+}
+
+void Currency::ShowEverything() {
+    unshown = 0;
+    EqualizeFakeToReal();
 }
 
 void Currency::SetFakeAmount(std::int64_t value) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/extensions/saturating_add.h"
 #include "core/player/player_data.h"
 
 namespace quorvex::core {
@@ -10,17 +9,15 @@ inline EncryptedDataContainer& PlayerRecord() {
     return PlayerData::EncryptedDataContainerInstance();
 }
 
-/// Changes the real amount alone, for a display that catches up later. Answers by how much it changed, which is less
-/// than asked where the amount stops at zero.
+/// Credits the record at once, for a flight that brings the change onto the display later (Currency::AddUnshown).
+/// Answers by how much it changed, which is less than asked where the amount stops at zero.
 inline std::int64_t AddToRecord(Currency& currency, std::int64_t change) {
-    const std::int64_t before = currency.Amount();
-    currency.SetAmount(SaturatingAdd(before, change));
-    return currency.Amount() - before;
+    return currency.AddUnshown(change);
 }
 
 /// Changes the real amount and the one on display together, with no flight in between.
 inline void AddAtOnce(Currency& currency, std::int64_t change) {
-    AddToRecord(currency, change);
+    currency.Add(change);
     currency.EqualizeFakeToReal();
 }
 

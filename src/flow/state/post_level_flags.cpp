@@ -4,6 +4,7 @@
 #include "core/player/player_data.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
+#include "level_ui/hud/currency_animator.h"
 #include "menus/daily_gift/daily_gift_controller.h"
 #include "menus/home/main_page.h"
 #include "menus/pages/tab_group.h"
@@ -101,6 +102,8 @@ Task<> ExecuteFlags(GameStates fromState, TransitionInfoPtr info) {
     }
 
     info->GiveLevelEndRewards(true);
+    // All that the level's end had to show has been shown, and a prize whose flight never came shows now.
+    if (IsStillInMenu()) level_ui::CurrencyAnimator::CatchUpCounters();
     if (IsLevel(fromState)) online::NakamaManager::CompareUserAccountMetadata();
 }
 

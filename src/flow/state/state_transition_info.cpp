@@ -88,15 +88,17 @@ StateTransitionInfo::Settlement StateTransitionInfo::Owed() const {
 void StateTransitionInfo::SettleLevelEndRewards() {
     if (!levelLocalData || settledRewards == giveRewardsAfterLevel) return;
     settledRewards = giveRewardsAfterLevel;
+    // The money and gems wait off the display for their flight. A life lost is no flight: the display follows it at
+    // its next update.
     auto& record = core::PlayerRecord();
     core::AddToRecord(record.Money, -settled.money);
     core::AddToRecord(record.Gem, -settled.gems);
-    core::AddToRecord(record.Life, -settled.lives);
+    record.Life.Add(-settled.lives);
 
     const Settlement owed = Owed();
     settled = {.money = core::AddToRecord(record.Money, owed.money),
                .gems = core::AddToRecord(record.Gem, owed.gems),
-               .lives = core::AddToRecord(record.Life, owed.lives),
+               .lives = record.Life.Add(owed.lives),
                .costsALife = owed.costsALife};
 }
 
@@ -115,8 +117,8 @@ void StateTransitionInfo::GiveLevelEndRewards(bool animate) {
     auto& record = core::PlayerRecord();
     record.Life.EqualizeFakeToReal();
     if (!animate) {
-        record.Money.EqualizeFakeToReal();
-        record.Gem.EqualizeFakeToReal();
+        record.Money.Reveal(settled.money);
+        record.Gem.Reveal(settled.gems);
         return;
     }
     const auto money = static_cast<int>(settled.money), gems = static_cast<int>(settled.gems);

@@ -1,10 +1,8 @@
 #include "level_ui/hud/currency_animator.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/config/constants.h"
-#include "core/extensions/saturating_add.h"
 #include "core/player/player_record.h"
 #include "flow/feedback/audio_manager.h"
 #include "level_ui/hud/hud.h"
@@ -17,7 +15,6 @@ using core::PlayerData;
 constexpr float kSecondsBetweenUnits = 0.15f;
 constexpr float kWidestHopAngle = 45;
 constexpr float kInLevelJumpScale = 0.5f;
-constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 
 /// One callback's failure must not cost the player what the next would grant.
 void Call(const CurrencyAnimator::Callback& callback) {
@@ -53,8 +50,8 @@ void CurrencyAnimator::AnimateGem(int amount, int eachUnitAmount, Vec2 spawnPosi
 }
 
 void CurrencyAnimator::ShowGrantedGem(int amount, int eachUnitAmount, Vec2 spawnPosition) {
-    FlyCurrency(PlayerData::EncryptedDataContainerInstance().Gem, amount, eachUnitAmount, kNoLimit, &Setup::gemSprite,
-                spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::GemButton));
+    FlyCurrency({.currency = &PlayerData::EncryptedDataContainerInstance().Gem, .eachUnit = eachUnitAmount}, amount,
+                &Setup::gemSprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::GemButton));
 }
 
 void CurrencyAnimator::AnimateMoney(int amount, int eachUnitAmount, Vec2 spawnPosition) {
@@ -64,14 +61,16 @@ void CurrencyAnimator::AnimateMoney(int amount, int eachUnitAmount, Vec2 spawnPo
 
 void CurrencyAnimator::ShowGrantedMoney(int amount, int eachUnitAmount, Vec2 spawnPosition) {
     LogInfo("Animating MONEY");
-    FlyCurrency(PlayerData::EncryptedDataContainerInstance().Money, amount, eachUnitAmount, kNoLimit,
+    FlyCurrency({.currency = &PlayerData::EncryptedDataContainerInstance().Money, .eachUnit = eachUnitAmount}, amount,
                 &Setup::moneySprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::MoneyButton));
 }
 
 void CurrencyAnimator::AnimateLife(int amount, int eachUnitAmount, Vec2 spawnPosition) {
     Grant(PlayerData::EncryptedDataContainerInstance().Life, amount);
-    FlyCurrency(PlayerData::EncryptedDataContainerInstance().Life, amount, eachUnitAmount, core::Constants::MAX_LIFE(),
-                &Setup::lifeSprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::LifeButton));
+    FlyCurrency({.currency = &PlayerData::EncryptedDataContainerInstance().Life,
+                 .eachUnit = eachUnitAmount,
+                 .highestShown = core::Constants::MAX_LIFE()},
+                amount, &Setup::lifeSprite, spawnPosition, Hud::GetIndicatorPosition(Hud::HudButtons::LifeButton));
 }
 
 void CurrencyAnimator::AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
@@ -98,27 +97,46 @@ void CurrencyAnimator::InLevelAnimateMoney(int unitCount, Vec2 spawnPosition, Ve
            .onAnimationFinish = std::move(onAnimationFinish)});
 }
 
-void CurrencyAnimator::FlyCurrency(core::Currency& currency, int amount, int eachUnitAmount, std::int64_t highestShown,
-                                   SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition) {
+void CurrencyAnimator::FlyCurrency(Delivery delivery, int amount, SpriteChoice sprite, Vec2 spawnPosition,
+                                   Vec2 endPosition) {
     if (amount <= 0) return;
-
-    const auto showUnit = [&currency, eachUnitAmount, highestShown] {
-        if (currency.FakeAmount() >= highestShown) return;
-        // Another flight, or a purchase, may have brought the display up to date meanwhile.
-        currency.SetFakeAmount(std::min(core::SaturatingAdd(currency.FakeAmount(), eachUnitAmount), currency.Amount()));
-    };
-    const auto settle = [&currency] {
-        currency.EqualizeFakeToReal();
-        core::EncryptedSaveLoadManager::SavePlayerData();
-    };
-    const int units = eachUnitAmount > 0 ? amount / eachUnitAmount : 0;
-    if (units == 0) settle();
+    delivery.left = amount;
+    const std::int64_t units = delivery.eachUnit > 0 ? amount / delivery.eachUnit : 0;
+    if (units == 0) return delivery.ShowRest();
     Start({.sprite = sprite,
-           .unitsToArrive = units,
+           .unitsToArrive = static_cast<int>(units),
            .spawnPosition = spawnPosition,
            .endPosition = endPosition,
-           .creditUnit = showUnit,
-           .settle = settle});
+           .delivery = delivery});
+}
+
+void CurrencyAnimator::CatchUpCounters() {
+    auto& record = PlayerData::EncryptedDataContainerInstance();
+    const CurrencyAnimator* animator = Find();
+    for (core::Currency* currency : {&record.Money, &record.Gem, &record.Life}) {
+        currency->Reveal(currency->Unshown() - (animator ? animator->Carrying(*currency) : 0));
+    }
+}
+
+std::int64_t CurrencyAnimator::Carrying(const core::Currency& currency) const {
+    std::int64_t total = 0;
+    for (const auto& batch : batches) {
+        if (batch->delivery.currency == &currency) total += batch->delivery.left;
+    }
+    return total;
+}
+
+void CurrencyAnimator::Delivery::ShowUnit() {
+    if (!currency || currency->FakeAmount() >= highestShown) return;
+    const std::int64_t part = std::min(eachUnit, left);
+    left -= part;
+    currency->Reveal(part);
+}
+
+void CurrencyAnimator::Delivery::ShowRest() {
+    if (!currency) return;
+    currency->Reveal(std::exchange(left, 0));
+    core::EncryptedSaveLoadManager::SavePlayerData();
 }
 
 void CurrencyAnimator::Start(Batch batch) {
@@ -135,8 +153,9 @@ void CurrencyAnimator::Batch::Arrive() {
     const bool last = --unitsToArrive == 0;
     Call(onUnitFinish);
     Call(creditUnit);
+    delivery.ShowUnit();
     if (!last) return;
-    Call(settle);
+    Call([this] { delivery.ShowRest(); });
     Call(onAnimationFinish);
 }
 

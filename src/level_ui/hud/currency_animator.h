@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -54,13 +55,15 @@ public:
         : SingletonBehaviour({.duplicateDestroysNode = true}), settings(std::move(setup)) {}
 
     /// These three raise the real amount at once, and the displayed one by `eachUnitAmount` with each arrival. After
-    /// the last, the two are made equal and the record is saved.
+    /// the last, the display shows all that has arrived and the record is saved.
     static void AnimateGem(int amount, int eachUnitAmount, Vec2 spawnPosition);
     static void AnimateMoney(int amount, int eachUnitAmount, Vec2 spawnPosition);
     static void AnimateLife(int amount, int eachUnitAmount, Vec2 spawnPosition);
-    /// The flight alone, for a reward that was added to the real amount earlier.
+    /// The flight alone, for a reward that core::AddToRecord gave the record earlier and holds back from the display.
     static void ShowGrantedGem(int amount, int eachUnitAmount, Vec2 spawnPosition);
     static void ShowGrantedMoney(int amount, int eachUnitAmount, Vec2 spawnPosition);
+    /// Shows at once what the record holds back for a flight that is not in the air: a reward whose flight never came.
+    static void CatchUpCounters();
     /// Saves the boosters at once, and counts one in with each arrival, after `onUnitFinish`. Without units, neither
     /// callback is called.
     static void AnimateBooster(int amount, core::Booster::BoosterType type, Vec2 spawnPosition, Vec2 endPosition,
@@ -72,6 +75,18 @@ public:
 private:
     using SpriteChoice = const Sprite* Setup::*;
 
+    /// What a currency's flight brings onto its counter: its part of what the record holds back.
+    struct Delivery {
+        core::Currency* currency = nullptr;
+        std::int64_t left = 0, eachUnit = 0;
+        /// An arrival at or above it shows nothing, and leaves its part to the end.
+        std::int64_t highestShown = std::numeric_limits<std::int64_t>::max();
+
+        void ShowUnit();
+        /// Shows what is left, and saves.
+        void ShowRest();
+    };
+
     /// One animation. The caller's callbacks are kept apart from the grant, which has to happen even without them.
     struct Batch {
         SpriteChoice sprite;
@@ -79,20 +94,23 @@ private:
         Vec2 spawnPosition, endPosition;
         float jumpScale = 1;
         Callback onUnitFinish, onAnimationFinish;
-        Callback creditUnit, settle;
+        /// A booster's flight counts one in with each arrival.
+        Callback creditUnit;
+        Delivery delivery;
 
         void Arrive();
         void ArriveAll();
     };
 
-    static void FlyCurrency(core::Currency& currency, int amount, int eachUnitAmount, std::int64_t highestShown,
-                            SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition);
+    static void FlyCurrency(Delivery delivery, int amount, SpriteChoice sprite, Vec2 spawnPosition, Vec2 endPosition);
     static void Start(Batch batch);
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { CreditUnitsInFlight(); }
     void OnDestroy() override { CreditUnitsInFlight(); }
     void CreditUnitsInFlight();
+    /// What its flights in the air have still to show of the currency.
+    std::int64_t Carrying(const core::Currency& currency) const;
 
     Task<> Launch(std::shared_ptr<Batch> batch);
     Task<> Fly(std::shared_ptr<Batch> batch, float stdDistance);

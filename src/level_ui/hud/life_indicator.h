@@ -44,7 +44,8 @@ private:
     void Regenerate();
     void StartCountdown(std::chrono::seconds first);
     void OnPeriodEnded();
-    void IncreaseLife(std::int64_t earned);
+    /// Answers how many of the lives fit.
+    int IncreaseLife(std::int64_t earned);
     void SetUnlimitedLife(bool on);
 
     Setup parts;

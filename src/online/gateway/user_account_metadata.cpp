@@ -75,7 +75,7 @@ void UserAccountMetadata::UpdateLocalDataFrom(const UserAccountMetadata& snapsho
     record.Money.SetAmount(snapshot.money);
     record.Gem.SetAmount(snapshot.gem);
     record.Life.SetAmount(std::min<std::int64_t>(snapshot.life, std::int64_t{Constants::MAX_LIFE()} + 1));
-    for (core::Currency* currency : {&record.Money, &record.Gem, &record.Life}) currency->EqualizeFakeToReal();
+    for (core::Currency* currency : {&record.Money, &record.Gem, &record.Life}) currency->ShowEverything();
     record.SetCurrentStreakPointIdx(snapshot.streak_point);
     menus::StreakSystemController::QuickInit().Raise();
     PlayerIdentityData::SetPlayerTrophyCountLocalEncrypted(std::max(snapshot.trophyCount, 0));
