@@ -55,8 +55,9 @@ protected:
         Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", true));
         Provide<platform::Geolocation>(std::make_shared<platform::SandboxGeolocation>());
         const auto transport = std::make_shared<ScriptedTransport>([this](HttpRequest request, auto reply) {
-            if (holdAccountReads && request.method == "GET" && request.url.ends_with("/v2/account")) {
-                heldAccountReads.emplace_back(std::move(request), reply);
+            const bool held = request.method == "GET" ? holdAccountReads : holdAccountWrites;
+            if (held && request.url.ends_with("/v2/account")) {
+                heldAccountRequests.emplace_back(std::move(request), reply);
             } else {
                 reply.Resolve(Answer(request));
             }
@@ -79,9 +80,9 @@ protected:
         Launch();
     }
 
-    void ReleaseAccountReads() {
-        holdAccountReads = false;
-        for (const auto& [request, reply] : std::exchange(heldAccountReads, {})) reply.Resolve(Answer(request));
+    void ReleaseAccountRequests() {
+        holdAccountReads = holdAccountWrites = false;
+        for (const auto& [request, reply] : std::exchange(heldAccountRequests, {})) reply.Resolve(Answer(request));
     }
 
     /// The tiers that the league was asked to place the player in.
@@ -130,8 +131,8 @@ protected:
     platform::HttpHandler server;
     std::map<std::string, HttpResponse> replaced;
     std::vector<HttpRequest> requests;
-    bool holdAccountReads = false, claimed = false;
-    std::vector<std::pair<HttpRequest, Promise<HttpResponse>>> heldAccountReads;
+    bool holdAccountReads = false, holdAccountWrites = false, claimed = false;
+    std::vector<std::pair<HttpRequest, Promise<HttpResponse>>> heldAccountRequests;
     std::optional<SeasonStatus> status;
 };
 
@@ -274,11 +275,25 @@ TEST_F(Gateway, ThePrizeOfAPromotionDoesNotJoinTheNextSeasonInTheOldTier) {
     holdAccountReads = true;
     StartTask(App().lifetime, Claim({.tier = 7, .rank = 1}));
     RunFor(2);
-    ReleaseAccountReads();
+    ReleaseAccountRequests();
     RunFor(2);
     EXPECT_TRUE(claimed);
     EXPECT_EQ(PlayerIdentityData::PlayerTierLocalEncrypted(), 8);
     EXPECT_THAT(JoinedTiers(), testing::ElementsAre(8));
+}
+
+// The league shows the account's name, so a score sent just after a new name waits for the account to have it.
+TEST_F(Gateway, ANewNameReachesTheLeagueWithTheNextScore) {
+    LaunchInLeague();
+    holdAccountWrites = true;
+    PlayerIdentityData::SetPlayerNameLocal("Grace");
+    MyNakamaManager::UpdateUserAccountNameAndAvatarAsync();
+    MyNakamaManager::SubmitCurrentLeagueScore();
+    RunFor(2);
+    ReleaseAccountRequests();
+    RunFor(2);
+    ASSERT_TRUE(Refresh(true));
+    EXPECT_EQ(MyNakamaManager::CurrentLeagueSO().OwnRow()->DisplayName, "Grace");
 }
 
 TEST_F(Gateway, WaitsOutASeasonThatIsClosed) {
