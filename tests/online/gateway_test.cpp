@@ -52,7 +52,7 @@ protected:
     }
 
     void Launch() {
-        Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", true));
+        Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", online));
         Provide<platform::Geolocation>(std::make_shared<platform::SandboxGeolocation>());
         const auto transport = std::make_shared<ScriptedTransport>([this](HttpRequest request, auto reply) {
             const bool held = request.method == "GET" ? holdAccountReads : holdAccountWrites;
@@ -131,7 +131,7 @@ protected:
     platform::HttpHandler server;
     std::map<std::string, HttpResponse> replaced;
     std::vector<HttpRequest> requests;
-    bool holdAccountReads = false, holdAccountWrites = false, claimed = false;
+    bool online = true, holdAccountReads = false, holdAccountWrites = false, claimed = false;
     std::vector<std::pair<HttpRequest, Promise<HttpResponse>>> heldAccountRequests;
     std::optional<SeasonStatus> status;
 };
@@ -214,16 +214,59 @@ TEST_F(Gateway, ASnapshotThatMakesNoSenseChangesNothing) {
     }
 }
 
-TEST_F(Gateway, TheAccountRestoresAnUnreadableSave) {
-    PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(777);
-    core::EncryptedSaveLoadManager::SavePlayerData();
+struct DamagedSave {
+    const char* name;
+    /// 0: a new account, which holds no copy.
+    int accountVersion;
+    bool closedBeforeConnecting;
+    std::int64_t money;
+    int gems, lives;
+};
+
+class UnreadableSave : public Gateway, public testing::WithParamInterface<DamagedSave> {
+protected:
+    static core::EncryptedDataContainer& Record() { return PlayerData::EncryptedDataContainerInstance(); }
+};
+
+// Whatever the two versions, the account's copy replaces a save that could not be read, once.
+TEST_P(UnreadableSave, IsRestoredFromTheAccountOnce) {
+    const DamagedSave& save = GetParam();
     Launch();
-    core::EncryptedSaveLoadManager::SavePlayerData();
+    if (save.accountVersion > 0) {
+        const Progress copy{save.accountVersion, App().version, 1, 12'345, 77, 5, 1, 0, 1, 1, 1, 1, 3, 0};
+        Await(NakamaManager::Instance()->UpdateServerUserMetadata(copy));
+    } else {
+        OpenServer();
+    }
     const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
     App().preferences.SetString(key.Secure(), "torn");
+    if (save.closedBeforeConnecting) {
+        online = false;
+        Relaunch();
+        Record().Life.SetAmount(2);
+        RunFrames();
+        online = true;
+    }
+
     Relaunch();
-    EXPECT_EQ(PlayerData::EncryptedDataContainerInstance().Gem.Amount(), 777);
+    EXPECT_EQ(Record().Money.Amount(), save.money);
+    EXPECT_EQ(Record().Gem.Amount(), save.gems);
+    EXPECT_EQ(Record().Life.Amount(), save.lives);
+    EXPECT_EQ(Requests("update_user_metada_rpc") > 0, save.accountVersion == 0) << "a new account gets the new save";
+
+    Record().Money.SetAmount(500);
+    RunFrames();
+    Relaunch();
+    EXPECT_EQ(Record().Money.Amount(), 500) << "the versions decide again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gateway, UnreadableSave,
+                         testing::Values(DamagedSave{"AccountAtTheFirstVersion", 1, false, 12'345, 77, 5},
+                                         DamagedSave{"AccountAtALaterVersion", 2, false, 12'345, 77, 5},
+                                         DamagedSave{"ClosedBeforeConnecting", 1, true, 12'345, 77, 5},
+                                         DamagedSave{"LaterAndClosedBeforeConnecting", 2, true, 12'345, 77, 5},
+                                         DamagedSave{"NewAccount", 0, false, 50, 30, 3}),
+                         [](const auto& save) { return save.param.name; });
 
 TEST_F(Gateway, SyncsNothingWhileSuspended) {
     LaunchInLeague();

@@ -42,8 +42,8 @@ EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
     } catch (const std::exception& error) {
         LogError("The saved player record is unreadable ({}). It is kept under the key \"{}\", and a new one begins.",
                  error.what(), SetAside(stored));
-        // As after a reinstall, the account's copy of the progress must count as the newer one.
-        DataVersion::Set(DataVersion::kFirst);
+        // Whatever the versions say, the account's copy is worth more than a new record.
+        AccountRestore::Request();
         return NewRecord();
     }
 }
