@@ -1,3 +1,4 @@
+#include <fstream>
 #include <list>
 
 #include "core/config/constants.h"
@@ -221,6 +222,8 @@ struct DamagedSave {
     bool closedBeforeConnecting;
     std::int64_t money;
     int gems, lives;
+    /// The whole save is damaged, not only the record in it.
+    bool wholeFile = false;
 };
 
 class UnreadableSave : public Gateway, public testing::WithParamInterface<DamagedSave> {
@@ -239,7 +242,12 @@ TEST_P(UnreadableSave, IsRestoredFromTheAccountOnce) {
         OpenServer();
     }
     const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
-    App().preferences.SetString(key.Secure(), "torn");
+    if (save.wholeFile) {
+        Stop();
+        std::ofstream(folder.Path() / "prefs.sqlite3", std::ios::trunc) << "torn";
+    } else {
+        App().preferences.SetString(key.Secure(), "torn");
+    }
     if (save.closedBeforeConnecting) {
         online = false;
         Relaunch();
@@ -265,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Gateway, UnreadableSave,
                                          DamagedSave{"AccountAtALaterVersion", 2, false, 12'345, 77, 5},
                                          DamagedSave{"ClosedBeforeConnecting", 1, true, 12'345, 77, 5},
                                          DamagedSave{"LaterAndClosedBeforeConnecting", 2, true, 12'345, 77, 5},
-                                         DamagedSave{"NewAccount", 0, false, 50, 30, 3}),
+                                         DamagedSave{"NewAccount", 0, false, 50, 30, 3},
+                                         DamagedSave{"WholeFileDamaged", 1, false, 12'345, 77, 5, true}),
                          [](const auto& save) { return save.param.name; });
 
 TEST_F(Gateway, SyncsNothingWhileSuspended) {

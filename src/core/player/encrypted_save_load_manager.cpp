@@ -30,6 +30,8 @@ EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
     const std::string stored = App().preferences.GetString(PlayerPrefsExtensions::Key(kRecordKey).Secure());
     if (stored.empty()) {
         LogInfo("======> NO SAVED DATA. CREATED NEW ONE");
+        // A save that was set aside whole held a record too.
+        if (App().preferences.StartedAfresh()) AccountRestore::Request();
         return NewRecord();
     }
 
