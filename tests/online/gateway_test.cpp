@@ -1,3 +1,4 @@
+#include <fstream>
 #include <list>
 
 #include "core/config/constants.h"
@@ -52,11 +53,12 @@ protected:
     }
 
     void Launch() {
-        Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", true));
+        Provide<platform::Device>(std::make_shared<platform::SandboxDevice>(deviceId, "en", online));
         Provide<platform::Geolocation>(std::make_shared<platform::SandboxGeolocation>());
         const auto transport = std::make_shared<ScriptedTransport>([this](HttpRequest request, auto reply) {
-            if (holdAccountReads && request.method == "GET" && request.url.ends_with("/v2/account")) {
-                heldAccountReads.emplace_back(std::move(request), reply);
+            const bool held = request.method == "GET" ? holdAccountReads : holdAccountWrites;
+            if (held && request.url.ends_with("/v2/account")) {
+                heldAccountRequests.emplace_back(std::move(request), reply);
             } else {
                 reply.Resolve(Answer(request));
             }
@@ -79,9 +81,9 @@ protected:
         Launch();
     }
 
-    void ReleaseAccountReads() {
-        holdAccountReads = false;
-        for (const auto& [request, reply] : std::exchange(heldAccountReads, {})) reply.Resolve(Answer(request));
+    void ReleaseAccountRequests() {
+        holdAccountReads = holdAccountWrites = false;
+        for (const auto& [request, reply] : std::exchange(heldAccountRequests, {})) reply.Resolve(Answer(request));
     }
 
     /// The tiers that the league was asked to place the player in.
@@ -130,8 +132,8 @@ protected:
     platform::HttpHandler server;
     std::map<std::string, HttpResponse> replaced;
     std::vector<HttpRequest> requests;
-    bool holdAccountReads = false, claimed = false;
-    std::vector<std::pair<HttpRequest, Promise<HttpResponse>>> heldAccountReads;
+    bool online = true, holdAccountReads = false, holdAccountWrites = false, claimed = false;
+    std::vector<std::pair<HttpRequest, Promise<HttpResponse>>> heldAccountRequests;
     std::optional<SeasonStatus> status;
 };
 
@@ -213,16 +215,67 @@ TEST_F(Gateway, ASnapshotThatMakesNoSenseChangesNothing) {
     }
 }
 
-TEST_F(Gateway, TheAccountRestoresAnUnreadableSave) {
-    PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(777);
-    core::EncryptedSaveLoadManager::SavePlayerData();
+struct DamagedSave {
+    const char* name;
+    /// 0: a new account, which holds no copy.
+    int accountVersion;
+    bool closedBeforeConnecting;
+    std::int64_t money;
+    int gems, lives;
+    /// The whole save is damaged, not only the record in it.
+    bool wholeFile = false;
+};
+
+class UnreadableSave : public Gateway, public testing::WithParamInterface<DamagedSave> {
+protected:
+    static core::EncryptedDataContainer& Record() { return PlayerData::EncryptedDataContainerInstance(); }
+};
+
+// Whatever the two versions, the account's copy replaces a save that could not be read, once.
+TEST_P(UnreadableSave, IsRestoredFromTheAccountOnce) {
+    const DamagedSave& save = GetParam();
     Launch();
-    core::EncryptedSaveLoadManager::SavePlayerData();
+    if (save.accountVersion > 0) {
+        const Progress copy{save.accountVersion, App().version, 1, 12'345, 77, 5, 1, 0, 1, 1, 1, 1, 3, 0};
+        Await(NakamaManager::Instance()->UpdateServerUserMetadata(copy));
+    } else {
+        OpenServer();
+    }
     const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
-    App().preferences.SetString(key.Secure(), "torn");
+    if (save.wholeFile) {
+        Stop();
+        std::ofstream(folder.Path() / "prefs.sqlite3", std::ios::trunc) << "torn";
+    } else {
+        App().preferences.SetString(key.Secure(), "torn");
+    }
+    if (save.closedBeforeConnecting) {
+        online = false;
+        Relaunch();
+        Record().Life.SetAmount(2);
+        RunFrames();
+        online = true;
+    }
+
     Relaunch();
-    EXPECT_EQ(PlayerData::EncryptedDataContainerInstance().Gem.Amount(), 777);
+    EXPECT_EQ(Record().Money.Amount(), save.money);
+    EXPECT_EQ(Record().Gem.Amount(), save.gems);
+    EXPECT_EQ(Record().Life.Amount(), save.lives);
+    EXPECT_EQ(Requests("update_user_metada_rpc") > 0, save.accountVersion == 0) << "a new account gets the new save";
+
+    Record().Money.SetAmount(500);
+    RunFrames();
+    Relaunch();
+    EXPECT_EQ(Record().Money.Amount(), 500) << "the versions decide again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gateway, UnreadableSave,
+                         testing::Values(DamagedSave{"AccountAtTheFirstVersion", 1, false, 12'345, 77, 5},
+                                         DamagedSave{"AccountAtALaterVersion", 2, false, 12'345, 77, 5},
+                                         DamagedSave{"ClosedBeforeConnecting", 1, true, 12'345, 77, 5},
+                                         DamagedSave{"LaterAndClosedBeforeConnecting", 2, true, 12'345, 77, 5},
+                                         DamagedSave{"NewAccount", 0, false, 50, 30, 3},
+                                         DamagedSave{"WholeFileDamaged", 1, false, 12'345, 77, 5, true}),
+                         [](const auto& save) { return save.param.name; });
 
 TEST_F(Gateway, SyncsNothingWhileSuspended) {
     LaunchInLeague();
@@ -274,11 +327,25 @@ TEST_F(Gateway, ThePrizeOfAPromotionDoesNotJoinTheNextSeasonInTheOldTier) {
     holdAccountReads = true;
     StartTask(App().lifetime, Claim({.tier = 7, .rank = 1}));
     RunFor(2);
-    ReleaseAccountReads();
+    ReleaseAccountRequests();
     RunFor(2);
     EXPECT_TRUE(claimed);
     EXPECT_EQ(PlayerIdentityData::PlayerTierLocalEncrypted(), 8);
     EXPECT_THAT(JoinedTiers(), testing::ElementsAre(8));
+}
+
+// The league shows the account's name, so a score sent just after a new name waits for the account to have it.
+TEST_F(Gateway, ANewNameReachesTheLeagueWithTheNextScore) {
+    LaunchInLeague();
+    holdAccountWrites = true;
+    PlayerIdentityData::SetPlayerNameLocal("Grace");
+    MyNakamaManager::UpdateUserAccountNameAndAvatarAsync();
+    MyNakamaManager::SubmitCurrentLeagueScore();
+    RunFor(2);
+    ReleaseAccountRequests();
+    RunFor(2);
+    ASSERT_TRUE(Refresh(true));
+    EXPECT_EQ(MyNakamaManager::CurrentLeagueSO().OwnRow()->DisplayName, "Grace");
 }
 
 TEST_F(Gateway, WaitsOutASeasonThatIsClosed) {

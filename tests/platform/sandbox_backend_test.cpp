@@ -179,6 +179,41 @@ TEST_F(SandboxBackendTest, RanksTheLatestScoresWithinATier) {
     EXPECT_THAT(Column(ada, group, "score"), ElementsAre("2147483647", "500", "500"));
 }
 
+// A game knows its own row by these names, so whatever a payload claims, a score is filed under the caller's.
+TEST_F(SandboxBackendTest, FilesEveryScoreUnderTheCallersOwnNames) {
+    const Session ada = Login("ada");
+    const Session eve = Login("eve");
+    Body(Send(eve, "PUT", "/v2/account", {{"display_name", "Eve"}}));
+    const json posing{{"userName", ada.username}, {"nickname", "Ada"}, {"displayName", "Ada"}};
+    const auto group = [&](const char* info) {
+        return "/v2/tournament/" + Call(eve, info)["tournamentId"].get<std::string>();
+    };
+    const auto league = [&] { return group("get_active_league_info_rpc"); };
+    const auto tournament = [&] { return group("get_tournament_player_info"); };
+    const auto leaderboard = [] { return fmt::format("/v2/leaderboard/{}", kLifetimeLeaderboardId); };
+
+    const std::vector<std::tuple<const char*, json, std::function<std::string()>>> cases{
+        {"run_league_join_logic_rpc", {{"tier_no", 1}, {"leagueScore", 999'999}, {"metadata", posing}}, league},
+        {"submit_league_score_rpc", {{"tier_no", 1}, {"leagueScore", 5}, {"metadata", posing}}, league},
+        {"run_tournament_join_logic", {{"tournamentScore", 0}, {"metadata", posing}}, tournament},
+        {"post_tournament_score", {{"tournamentScore", 80}, {"metadata", posing}}, tournament},
+        {"submit_score_rpc", {{"totalMoney", 9}, {"leaderboardRecordMetadata", posing}}, leaderboard},
+    };
+    const std::map<std::string, std::string> own{
+        {"userName", eve.username}, {"nickname", "Eve"}, {"displayName", "Eve"}};
+    for (const auto& [function, payload, board] : cases) {
+        Call(eve, function, payload);
+        const json face = json::parse(Column(eve, board(), "metadata").at(0));
+        int names = 0;
+        for (const auto& [member, value] : own) {
+            if (!face.contains(member)) continue;
+            ++names;
+            EXPECT_EQ(face[member], value) << function << ' ' << member;
+        }
+        EXPECT_GT(names, 0) << function;
+    }
+}
+
 TEST_F(SandboxBackendTest, AFullGroupOpensAnotherButTakesItsOwnPlayersBack) {
     std::vector<Session> players;
     for (int i = 0; i < 51; ++i) players.push_back(Join(std::to_string(i), 1, i));

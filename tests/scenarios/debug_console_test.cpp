@@ -210,8 +210,9 @@ TEST_F(DebugConsole, TestUsersJoinTheLeagueWithScoresOfTheirOwn) {
 
     const auto& league = MyNakamaManager::CurrentLeagueSO();
     ASSERT_TRUE(league.OwnRow());
+    // Each is filed under its own account, whatever user name it sends.
     const auto isTestUser = [](const auto& row) {
-        return row.UserName.starts_with("dummy_player_") && row.Score >= 25'000 && row.Score < 50'000;
+        return !row.ThisPlayer && row.Score >= 25'000 && row.Score < 50'000;
     };
     EXPECT_EQ(std::ranges::count_if(league.PlayerDataPool(), isTestUser), 20);
 }

@@ -51,6 +51,16 @@ protected:
         phone.Wait(1);
     }
 
+    /// Ada with 30,000 and Bo with 40,000, in one group.
+    void StartAdaAndBo() {
+        Connect(ada, "device-of-ada");
+        Connect(other, "device-of-bo");
+        PrepareLeaguePlayer(ada, "Ada", 30'000);
+        PrepareLeaguePlayer(other, "Bo", 40'000);
+        StartAndSync(ada);
+        StartAndSync(other);
+    }
+
     static std::vector<std::string> FreshStandings(Phone& phone) {
         phone.Game();
         StartTask(App().lifetime, MyNakamaManager::InitAndGetLeaderboardList("Test", true));
@@ -73,12 +83,7 @@ protected:
 };
 
 TEST_F(Online, TwoDevicesSeeEachOthersScoresAndNames) {
-    Connect(ada, "device-of-ada");
-    Connect(other, "device-of-bo");
-    PrepareLeaguePlayer(ada, "Ada", 30'000);
-    PrepareLeaguePlayer(other, "Bo", 40'000);
-    StartAndSync(ada);
-    StartAndSync(other);
+    StartAdaAndBo();
     EXPECT_THAT(FreshStandings(other), ElementsAre("1. Bo 40000 *", "2. Ada 30000"));
 
     ada.Game();
@@ -91,6 +96,24 @@ TEST_F(Online, TwoDevicesSeeEachOthersScoresAndNames) {
     other.Tap("saveButton");
     other.Wait(1);
     EXPECT_THAT(FreshStandings(ada), ElementsAre("1. Ada 50000 *", "2. Boğaç 40000"));
+}
+
+TEST_F(Online, AScoreThatClaimsAnotherPlayersNameIsFiledUnderTheSenders) {
+    StartAdaAndBo();
+    ada.Game();
+    const std::string adaUserName = NakamaManager::Instance()->NakamaUserName();
+    other.Game();
+    const std::string token = NakamaManager::Instance()->NakamaSession()->authToken;
+
+    const nlohmann::json posing{
+        {"tier_no", 1}, {"leagueScore", 999'999}, {"metadata", {{"nickname", "Ada"}, {"userName", adaUserName}}}};
+    const auto reply = server.Backend().Handle({.method = "POST",
+                                                .url = "/v2/rpc/submit_league_score_rpc",
+                                                .authorization = "Bearer " + token,
+                                                .body = nlohmann::json(posing.dump()).dump()});
+    ASSERT_TRUE(reply.Succeeded()) << reply.body;
+    EXPECT_THAT(FreshStandings(ada), ElementsAre("1. Bo 999999", "2. Ada 30000 *"));
+    EXPECT_THAT(FreshStandings(other), ElementsAre("1. Bo 999999 *", "2. Ada 30000"));
 }
 
 TEST_F(Online, ProgressComesBackOnAReinstall) {

@@ -7,6 +7,7 @@ namespace quorvex::core {
 namespace {
 
 constexpr std::string_view kKey = "data_version";
+constexpr std::string_view kRestoreKey = "restore_from_account";
 
 struct Locks {
     int held = 0;
@@ -24,6 +25,18 @@ void DataVersion::Set(int version) {
 
 void DataVersion::Increase() {
     Set(SaturatingAdd(Get(), 1));
+}
+
+void AccountRestore::Request() {
+    App().preferences.SetInt(kRestoreKey, 1);
+}
+
+bool AccountRestore::Requested() {
+    return App().preferences.HasKey(kRestoreKey);
+}
+
+void AccountRestore::Done() {
+    App().preferences.DeleteKey(kRestoreKey);
 }
 
 DataVersionLock::DataVersionLock() {

@@ -22,4 +22,13 @@ public:
     DataVersionLock& operator=(const DataVersionLock&) = delete;
 };
 
+/// After the device has lost its progress, the account's copy wins the next comparison whatever its version. The
+/// request is saved, so that a game closed before it could connect still restores at its next connection.
+class AccountRestore {
+public:
+    static void Request();
+    static bool Requested();
+    static void Done();
+};
+
 }  // namespace quorvex::core

@@ -30,6 +30,8 @@ EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
     const std::string stored = App().preferences.GetString(PlayerPrefsExtensions::Key(kRecordKey).Secure());
     if (stored.empty()) {
         LogInfo("======> NO SAVED DATA. CREATED NEW ONE");
+        // A save that was set aside whole held a record too.
+        if (App().preferences.StartedAfresh()) AccountRestore::Request();
         return NewRecord();
     }
 
@@ -42,8 +44,8 @@ EncryptedDataContainer EncryptedSaveLoadManager::LoadPlayerData() {
     } catch (const std::exception& error) {
         LogError("The saved player record is unreadable ({}). It is kept under the key \"{}\", and a new one begins.",
                  error.what(), SetAside(stored));
-        // As after a reinstall, the account's copy of the progress must count as the newer one.
-        DataVersion::Set(DataVersion::kFirst);
+        // Whatever the versions say, the account's copy is worth more than a new record.
+        AccountRestore::Request();
         return NewRecord();
     }
 }

@@ -60,6 +60,7 @@ PreferenceFile::Entries PreferenceFile::Load() {
         if (fs::exists(path)) entries = Read();
     } catch (const SqliteError& error) {
         if (!IsDamage(error)) throw;
+        setAside = true;
         LogError("The save {} is damaged ({}). It was set aside as {}, and the game starts afresh.", path.string(),
                  error.what(), SetAside().filename().string());
     }

@@ -30,6 +30,8 @@ public:
     void Write(const Entries& entries, const Keys& changed, Durability durability);
 
     const std::filesystem::path& Path() const { return path; }
+    /// The load found the file damaged and set it aside: what it held is unknown to this run.
+    bool WasSetAside() const { return setAside; }
 
 private:
     Entries Read() const;
@@ -38,7 +40,7 @@ private:
 
     std::filesystem::path path;
     std::optional<SqliteDatabase> writer;
-    bool loaded = false;
+    bool loaded = false, setAside = false;
 };
 
 }  // namespace quorvex::engine

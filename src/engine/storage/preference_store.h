@@ -23,6 +23,8 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     bool HasKey(std::string_view key) const;
+    /// The folder's save was damaged and set aside at the start, so this run began with nothing.
+    bool StartedAfresh() const { return file.WasSetAside(); }
 
     /// A key that is missing, or holds another type, answers the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;

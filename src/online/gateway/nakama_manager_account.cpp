@@ -65,13 +65,18 @@ Task<> NakamaManager::CompareDataVersions() {
     const int localVersion = core::DataVersion::Get();
     LogInfo("{0} ===> {1} - remote metadata version={2}, local metadata version={3}", "NakamaManager",
             "CompareUserAccountMetadata", remote.dataVersion, localVersion);
-    if (remote.dataVersion > localVersion) UserAccountMetadata::UpdateLocalDataFrom(remote);
-    if (remote.dataVersion < localVersion) {
+    // An account that never had a copy has nothing to restore, and the device's new progress goes up as usual.
+    const bool restoring = core::AccountRestore::Requested() && remote.dataVersion >= core::DataVersion::kFirst;
+    if (restoring) LogInfo("NakamaManager ===> the saved progress was unreadable, so the account's copy is taken");
+    if (restoring || remote.dataVersion > localVersion) {
+        UserAccountMetadata::UpdateLocalDataFrom(remote);
+    } else if (remote.dataVersion < localVersion) {
         PushProgress();
         if (MyNakamaManager::IsLeaderBoardActive()) {
             StartTask(SubmitLeagueScore(NakamaLeagueData::GetThisPlayerNakamaLeagueData()));
         }
     }
+    core::AccountRestore::Done();
     initialized = true;
 }
 

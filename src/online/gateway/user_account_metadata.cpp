@@ -43,7 +43,6 @@ void SkipIntroductions(const UserAccountMetadata& snapshot) {
 }  // namespace
 
 UserAccountMetadata UserAccountMetadata::ThisPlayerUserMetadata() {
-    // Before the data version is read: loading an unreadable record starts that over.
     const auto& record = PlayerData::EncryptedDataContainerInstance();
     return {
         .dataVersion = core::DataVersion::Get(),

@@ -59,6 +59,8 @@ Task<bool> ConnectedAsPlayer() {
 
 Task<> SubmitScore() {
     if (!co_await ConnectedAsPlayer()) co_return;
+    // The league shows the account's display name, so an edit of it that is still on its way goes first.
+    co_await Gateway().SendUnsentProfile();
     if (co_await Gateway().SubmitLeagueScore(NakamaLeagueData::GetThisPlayerNakamaLeagueData())) {
         MyNakamaManager::ScoreSubmitted().Raise();
     }

@@ -24,26 +24,41 @@ int TierAfterSeason(int tier, int rank) {
     return rank >= kFirstDemotedRank ? tier - 1 : tier;
 }
 
-/// Other players read a profile, so it is rebuilt from the members that they expect, each of its proper type.
-std::string Profile(const WireObject& sent, Names texts, Names numbers) {
+/// What a score shows of its player. The members that say whose it is are filled from the caller's account.
+struct Face {
+    Names texts, numbers;
+    const char* userName = nullptr;
+    const char* displayName = nullptr;
+};
+
+/// Other players read a profile, so it is rebuilt from the members that they expect, each of its proper type. Whose it
+/// is comes from the caller's account, whatever the payload claims: a game knows its own row by that user name. A
+/// player picks a display name freely, so until the account has one the payload's stands.
+std::string Profile(const WireObject& sent, const Face& face, const Account& caller) {
     json profile = json::object();
-    for (const char* name : texts) profile[name] = sent.Text(name, kMaxProfileText);
-    for (const char* name : numbers) profile[name] = sent.Int(name);
+    for (const char* name : face.texts) profile[name] = sent.Text(name, kMaxProfileText);
+    for (const char* name : face.numbers) profile[name] = sent.Int(name);
+    if (face.userName) profile[face.userName] = caller.username;
+    if (face.displayName && !caller.displayName.empty()) profile[face.displayName] = caller.displayName;
     return WriteWireJson(profile);
 }
 
-ScoreEntry LeagueEntry(const WireObject& payload) {
-    return {payload.Int64("leagueScore"), Profile(payload.Object("metadata"), {"avatarURL", "nickname", "userName"},
-                                                  {"streak_point", "trophy_count"})};
+ScoreEntry LeagueEntry(const WireObject& payload, const Account& caller) {
+    const Face face{.texts = {"avatarURL", "nickname"},
+                    .numbers = {"streak_point", "trophy_count"},
+                    .userName = "userName",
+                    .displayName = "nickname"};
+    return {payload.Int64("leagueScore"), Profile(payload.Object("metadata"), face, caller)};
 }
 
-ScoreEntry TournamentEntry(const WireObject& payload) {
-    return {payload.Int64("tournamentScore"), Profile(payload.Object("metadata"), {"nickname"}, {"avatarID"})};
+ScoreEntry TournamentEntry(const WireObject& payload, const Account& caller) {
+    const Face face{.texts = {"nickname"}, .numbers = {"avatarID"}, .displayName = "nickname"};
+    return {payload.Int64("tournamentScore"), Profile(payload.Object("metadata"), face, caller)};
 }
 
-ScoreEntry LeaderboardEntry(const WireObject& payload) {
-    return {payload.Int64("totalMoney"),
-            Profile(payload.Object("leaderboardRecordMetadata"), {"displayName"}, {"avatarIndex"})};
+ScoreEntry LeaderboardEntry(const WireObject& payload, const Account& caller) {
+    const Face face{.texts = {"displayName"}, .numbers = {"avatarIndex"}, .displayName = "displayName"};
+    return {payload.Int64("totalMoney"), Profile(payload.Object("leaderboardRecordMetadata"), face, caller)};
 }
 
 /// The game takes a duration above zero to mean that the player has joined.
@@ -145,12 +160,12 @@ json GameFunctions::JoinLeague(const Call& call) {
     const auto payload = WireObject::Parse(call.payload);
     const int tier = payload.Int("tier_no", kLowestTier);
     if (tier < kLowestTier || tier > kHighestTier) throw ApiError(http_status::kBadRequest, "No such tier.");
-    league.Join(call.account.id, tier, LeagueEntry(payload), call.now);
+    league.Join(call.account.id, tier, LeagueEntry(payload, call.account), call.now);
     return LeagueStatus(call);
 }
 
 json GameFunctions::SubmitLeagueScore(const Call& call) {
-    league.Submit(call.account.id, LeagueEntry(WireObject::Parse(call.payload)), call.now);
+    league.Submit(call.account.id, LeagueEntry(WireObject::Parse(call.payload), call.account), call.now);
     return LeagueStatus(call);
 }
 
@@ -161,17 +176,18 @@ json GameFunctions::TournamentStatus(const Call& call) {
 }
 
 json GameFunctions::JoinTournament(const Call& call) {
-    tournament.Join(call.account.id, kLowestTier, TournamentEntry(WireObject::Parse(call.payload)), call.now);
+    tournament.Join(call.account.id, kLowestTier, TournamentEntry(WireObject::Parse(call.payload), call.account),
+                    call.now);
     return TournamentStatus(call);
 }
 
 json GameFunctions::SubmitTournamentScore(const Call& call) {
-    tournament.Submit(call.account.id, TournamentEntry(WireObject::Parse(call.payload)), call.now);
+    tournament.Submit(call.account.id, TournamentEntry(WireObject::Parse(call.payload), call.account), call.now);
     return TournamentStatus(call);
 }
 
 json GameFunctions::SubmitLeaderboardScore(const Call& call) {
-    const ScoreEntry entry = LeaderboardEntry(WireObject::Parse(call.payload));
+    const ScoreEntry entry = LeaderboardEntry(WireObject::Parse(call.payload), call.account);
     scores.Submit(kLifetimeLeaderboardId, call.account.id, entry, ScoreRule::Best);
     return json::object();
 }
