@@ -1,6 +1,5 @@
 #include "flow/game_manager.h"
 
-#include "core/config/constants.h"
 #include "core/config/firebase_controller.h"
 #include "core/config/json_tunables.h"
 #include "core/connectivity/internet_connection_checker.h"
@@ -22,22 +21,6 @@ void StartServices() {
     services::FacebookController::InitializeFacebookSdk();
     core::FirebaseController::Init();
     services::MyAdManager::Init();
-}
-
-/// The services open a new player's record before the first fetch has answered, so it starts from the compiled amounts.
-void GiveNewPlayerTheTunedAmounts() {
-    using core::Constants;
-    const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
-    if (GameManager::CurrentState() != GameStates::None || App().preferences.HasKey(key.Secure())) return;
-
-    const auto startAt = [](core::Currency& currency, int amount) {
-        currency.SetAmount(amount);
-        currency.EqualizeFakeToReal();
-    };
-    auto& record = core::PlayerData::EncryptedDataContainerInstance();
-    startAt(record.Money, Constants::INITIAL_MONEY());
-    startAt(record.Gem, Constants::INITIAL_GEM());
-    startAt(record.Life, Constants::INITIAL_LIVES());
 }
 
 void LogLevelData(std::string_view kind, const std::set<int>& played, std::size_t unplayed) {
@@ -95,7 +78,6 @@ void GameManager::OnStart() {
     core::InternetConnectionChecker::OnInternetConnectionChanged().Subscribe(*this, [](bool online) {
         if (online) StartServices();
     });
-    core::FirebaseController::OnRemoteConfigValuesUpdated().Subscribe(*this, GiveNewPlayerTheTunedAmounts);
     StartServices();
 }
 
