@@ -242,6 +242,21 @@ TEST_F(MainLevel, AMoveMadeInTheLastSecondIsNotTimedOut) {
     EXPECT_FALSE(Logged("TimeIsUpEvent"));
 }
 
+TEST_F(MainLevel, TheOutcomeStaysInSightBesideTheStreakBar) {
+    Begin();
+    Game().Debug("FailLevel");
+    WaitForTappable("SandboxInterstitialAd/closeButton");
+    Tap("SandboxInterstitialAd/closeButton");
+    WaitForTappable("checkGuessButton");
+    const Node& picture = *App().scenes.Tree().Find("youLostImage");
+    const Rect bar = App().scenes.Tree().Find("InGameStreakBar")->WorldRect();
+    EXPECT_TRUE(picture.IsActiveInHierarchy());
+    EXPECT_GT(picture.scale.x, 0);
+    // On the bar's corner, clear of the points along its middle.
+    EXPECT_GT(picture.WorldRect().min.y, bar.Center().y);
+    EXPECT_LT(picture.WorldRect().min.y, bar.max.y);
+}
+
 TEST_F(MainLevel, AVowelPaidForAfterLongThoughtIsStillReceived) {
     Begin();
     core::PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(30);
