@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ public:
     static Event<std::string>& ShowCommonPermanentMessage();
 
     static void CloseLastPopup();
+    /// Closes, each with its default answer, the popups that ask for the player's move: the turn's clock has run out.
+    static void CloseTurnPopups();
     /// For developers: lets a day pass for the daily gift, and shows it if it is then due.
     static void AddDailyGiftDay();
     /// For developers: tries the permanent message.
@@ -91,6 +94,7 @@ private:
     void OnGameStateExit(flow::GameStates fromState, flow::GameStates toState,
                          const flow::TransitionInfoPtr& info) override;
 
+    void CloseEach(const std::function<bool(const IPopUp&)>& chosen);
     void Push(IPopUp& popup);
     void Remove(const IPopUp& popup);
     void FadeInBehind(const IPopUp& top, bool floorObjectOn);
