@@ -91,11 +91,6 @@ void PopUpGroup::Push(IPopUp& popup) {
 
 void PopUpGroup::Remove(const IPopUp& popup) {
     std::erase(popupStack, &popup);
-
-    KillTweens(*parts.inputBlocker);
-    parts.inputBlocker->SetActive(true);
-    tween::Call(*parts.inputBlocker, kSeconds, [this] { parts.inputBlocker->SetActive(false); });
-
     if (!popupStack.empty()) {
         FadeInBehind(*popupStack.back(), false);
         return;

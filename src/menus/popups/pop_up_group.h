@@ -32,8 +32,6 @@ public:
         /// What an Image background adds to the fader.
         Handle<CanvasGroup> bgGraphics;
         Handle<Node> bgFloorObject;
-        /// Swallows the second of two quick taps while a popup closes.
-        Handle<Node> inputBlocker;
         Handle<Node> gemIndicator;
         Handle<Button> gemIndicatorButton;
         Handle<CommonWarningPopup> commonWarningPopup;
