@@ -17,6 +17,15 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 
+struct GameType {
+    std::string_view space, name;
+};
+
+/// Listed from the sources by the build.
+constexpr GameType kGameTypes[] = {
+#include "game_types.inc"
+};
+
 void StartServices() {
     services::FacebookController::InitializeFacebookSdk();
     core::FirebaseController::Init();
@@ -53,6 +62,12 @@ void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
     manager.currentState = toState;
     info->ReStartFlagging();
     StateHandlerSO().ForEach([&](IStateHandler& handler) { handler.OnGameStateEnter(fromState, toState, info); });
+}
+
+void GameManager::GetNS(std::string_view namespaceName) {
+    for (const auto& [space, name] : kGameTypes) {
+        if (space == namespaceName) LogInfo("{}::{}", space, name);
+    }
 }
 
 void GameManager::DBG() {
