@@ -1,6 +1,5 @@
 #include "flow/game_manager.h"
 
-#include "core/config/constants.h"
 #include "core/config/firebase_controller.h"
 #include "core/config/json_tunables.h"
 #include "core/connectivity/internet_connection_checker.h"
@@ -18,26 +17,19 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 
+struct GameType {
+    std::string_view space, name;
+};
+
+/// Listed from the sources by the build.
+constexpr GameType kGameTypes[] = {
+#include "game_types.inc"
+};
+
 void StartServices() {
     services::FacebookController::InitializeFacebookSdk();
     core::FirebaseController::Init();
     services::MyAdManager::Init();
-}
-
-/// The services open a new player's record before the first fetch has answered, so it starts from the compiled amounts.
-void GiveNewPlayerTheTunedAmounts() {
-    using core::Constants;
-    const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
-    if (GameManager::CurrentState() != GameStates::None || App().preferences.HasKey(key.Secure())) return;
-
-    const auto startAt = [](core::Currency& currency, int amount) {
-        currency.SetAmount(amount);
-        currency.EqualizeFakeToReal();
-    };
-    auto& record = core::PlayerData::EncryptedDataContainerInstance();
-    startAt(record.Money, Constants::INITIAL_MONEY());
-    startAt(record.Gem, Constants::INITIAL_GEM());
-    startAt(record.Life, Constants::INITIAL_LIVES());
 }
 
 void LogLevelData(std::string_view kind, const std::set<int>& played, std::size_t unplayed) {
@@ -72,6 +64,12 @@ void GameManager::ChangeState(GameStates toState, TransitionInfoPtr info) {
     StateHandlerSO().ForEach([&](IStateHandler& handler) { handler.OnGameStateEnter(fromState, toState, info); });
 }
 
+void GameManager::GetNS(std::string_view namespaceName) {
+    for (const auto& [space, name] : kGameTypes) {
+        if (space == namespaceName) LogInfo("{}::{}", space, name);
+    }
+}
+
 void GameManager::DBG() {
     LogInfo("{}", core::BoosterValues().ToJson());
 }
@@ -95,7 +93,6 @@ void GameManager::OnStart() {
     core::InternetConnectionChecker::OnInternetConnectionChanged().Subscribe(*this, [](bool online) {
         if (online) StartServices();
     });
-    core::FirebaseController::OnRemoteConfigValuesUpdated().Subscribe(*this, GiveNewPlayerTheTunedAmounts);
     StartServices();
 }
 

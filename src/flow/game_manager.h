@@ -27,6 +27,9 @@ public:
     static StateHandlersSO& StateDependencyInjector() { return StateHandlerSO(); }
     static TestParametersSO& TestParameters() { return Slot<TestParametersSO>(); }
 
+    /// For developers: logs, a line each, the types of the game's code that are defined in that namespace, such as
+    /// "quorvex::menus". Nested types count, those of anonymous namespaces do not.
+    static void GetNS(std::string_view namespaceName);
     /// For designers: logs the default booster prices in the form that the remote configuration takes.
     static void DBG();
     /// For designers: logs the played levels, and how many are left.

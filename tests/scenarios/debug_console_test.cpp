@@ -82,7 +82,8 @@ TEST_F(DebugConsole, EveryOptionRunsInTheMenu) {
     RunEveryOption();
     EXPECT_EQ(State()["gameState"], "MainMenu");
     EXPECT_EQ(State()["streak"], 95);
-    EXPECT_EQ(State()["levelsPlayed"], 12);
+    // The tutorial, eleven added, and the level drawn as won.
+    EXPECT_EQ(State()["levelsPlayed"], 13);
 }
 
 TEST_F(DebugConsole, EveryOptionRunsInALevel) {
@@ -118,6 +119,27 @@ TEST_F(DebugConsole, OptionsKeepWithinTheirLimits) {
     EXPECT_THAT([&] { Debug("Win"); }, ThrowsMessage<std::invalid_argument>(HasSubstr("CompleteLevel, FailLevel")));
     EXPECT_THROW(Debug("AddLife many"), std::invalid_argument);
     EXPECT_THROW(Debug("Spend1Life 2"), std::invalid_argument);
+}
+
+TEST_F(DebugConsole, TheDevelopersLogsNameTypesLevelsAndSnapshots) {
+    StartInMenu();
+    Debug("GetNS quorvex::menus");
+    EXPECT_TRUE(Logged("quorvex::menus::PopUpGroup"));
+    EXPECT_TRUE(Logged("quorvex::menus::IPopUp::Manner"));
+    EXPECT_FALSE(Logged("quorvex::flow::GameManager"));
+    EXPECT_FALSE(Logged("quorvex::level_ui::bonus::")) << "a namespace of its own";
+    EXPECT_FALSE(Logged("quorvex::menus::Events")) << "of an anonymous namespace";
+
+    Debug("TestMainLevelPooling");
+    EXPECT_TRUE(Logged("TotalMainLevelsPlayed: 2"));
+    Debug("DebugLeveldata");
+    EXPECT_TRUE(Logged("0. Played Main Level ID: "));
+    EXPECT_TRUE(Logged("Unplayed Total Bonus Level "));
+
+    Debug(R"(JsonText {"money": 70, "gem": 3})");
+    EXPECT_TRUE(Logged(R"("money":70)"));
+    EXPECT_THAT([&] { Debug("JsonText money"); }, ThrowsMessage<std::invalid_argument>(HasSubstr("no progress")));
+    EXPECT_THAT([&] { Debug("DBG 3"); }, ThrowsMessage<std::invalid_argument>(HasSubstr("takes no amount")));
 }
 
 TEST_F(DebugConsole, TheDesignerPanelOpensLevelsAndSetsTheOpponentsTier) {

@@ -71,7 +71,7 @@ TEST_F(LevelControls, APanelEndsWhereItWasLastSent) {
     EXPECT_FALSE(panel.IsActive());
 }
 
-TEST_F(LevelControls, TheEndCardTellsTheFirstStoryAfterItsTitleAndKeepsOneRating) {
+TEST_F(LevelControls, TheEndCardTellsTheFirstStoryAfterItsTitleAndHearsEveryRating) {
     Node& area = NewNode();
     LevelEndInfo& card = scenes::BuildLevelEndCard(area);
     const Label& story = *area.Find("levelEndText")->Get<Label>();
@@ -87,8 +87,9 @@ TEST_F(LevelControls, TheEndCardTellsTheFirstStoryAfterItsTitleAndKeepsOneRating
 
     std::vector<bool> ratings;
     card.rated.Subscribe(area, [&](bool liked) { ratings.push_back(liked); });
+    // Quicker than the other answer shrinks away.
     for (const auto* name : {"likeButton", "dislikeButton", "likeButton"}) area.Find(name)->Get<Button>()->Press();
-    EXPECT_THAT(ratings, testing::ElementsAre(true, true));
+    EXPECT_THAT(ratings, testing::ElementsAre(true, false, true));
 }
 
 TEST_F(LevelControls, ABoosterIsExplainedThreeTimes) {

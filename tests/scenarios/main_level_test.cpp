@@ -242,20 +242,34 @@ TEST_F(MainLevel, AMoveMadeInTheLastSecondIsNotTimedOut) {
     EXPECT_FALSE(Logged("TimeIsUpEvent"));
 }
 
-TEST_F(MainLevel, AVowelPaidForAfterLongThoughtIsStillReceived) {
+TEST_F(MainLevel, TheOutcomeStaysInSightBesideTheStreakBar) {
+    Begin();
+    Game().Debug("FailLevel");
+    WaitForTappable("SandboxInterstitialAd/closeButton");
+    Tap("SandboxInterstitialAd/closeButton");
+    WaitForTappable("checkGuessButton");
+    const Node& picture = *App().scenes.Tree().Find("youLostImage");
+    const Rect bar = App().scenes.Tree().Find("InGameStreakBar")->WorldRect();
+    EXPECT_TRUE(picture.IsActiveInHierarchy());
+    EXPECT_GT(picture.scale.x, 0);
+    // On the bar's corner, clear of the points along its middle.
+    EXPECT_GT(picture.WorldRect().min.y, bar.Center().y);
+    EXPECT_LT(picture.WorldRect().min.y, bar.max.y);
+}
+
+TEST_F(MainLevel, TheClockRunsUnderTheOfferOfAVowelAndClosesItUnpaid) {
     Begin();
     core::PlayerData::EncryptedDataContainerInstance().Gem.SetAmount(30);
+    const auto hiddenVowels = Level().HiddenVowelLetters();
     Tap("buyVowelButton");
-    Wait(50);
-    Tap("buyButton");
-    WaitForStep(Step::ChooseVowel);
-    const Letter vowel = Level().HiddenVowelLetters().at(0);
-    TapKey(vowel);
-    WaitForStep(Step::ChooseAction);
-    EXPECT_TRUE(Level().IsRevealed(vowel));
-    EXPECT_EQ(State()["gems"], 0);
-    EXPECT_EQ(Level().Player().CurrentMoney(), 0);
-    EXPECT_EQ(turnChanges, 0);
+    WaitForClock("00:30");
+    EXPECT_EQ(State()["popups"], nlohmann::ordered_json::array({"NotEnoughToBuyVowelPopup"}));
+
+    WaitFor("the turn to pass", [this] { return turnChanges == 1; });
+    EXPECT_TRUE(State()["popups"].empty());
+    EXPECT_EQ(State()["gems"], 30);
+    EXPECT_FALSE(Controller().Bus().vowelOwed);
+    EXPECT_EQ(Level().HiddenVowelLetters(), hiddenVowels);
 }
 
 TEST_F(MainLevel, DoubleTapsMakeOneMove) {

@@ -58,16 +58,48 @@ TEST_F(MenuPagesTest, TabsSwipesAndTheBackKeyChangeThePage) {
     EXPECT_EQ(State()["popups"], nlohmann::ordered_json::array({"QuitGamePopup"}));
 }
 
-TEST_F(MenuPagesTest, NothingInterruptsASlide) {
+TEST_F(MenuPagesTest, TapsWaitForASlideButARequestBringsItsPageAtOnce) {
     Tap("Tab_Shop");
     EXPECT_FALSE(Game().CanTap("playButton"));
     Game().Tap("Tab_Home");
     Game().Back();
-    menus::TabGroup::OpenTab(Page::Home);
     Wait(1);
     EXPECT_EQ(CurrentPage(), Page::Shop);
-    EXPECT_FALSE(Shows("playButton"));
     EXPECT_TRUE(State()["popups"].empty());
+
+    Game().Debug("ActivateLeaderboard");
+    menus::TabGroup::OpenTab(Page::Home);
+    Wait(1);
+    Game().Back();
+    const struct {
+        Page from, to, asked;
+        bool offerAfterShop;
+    } requests[] = {
+        {Page::Home, Page::Shop, Page::Home, false},
+        {Page::Home, Page::Shop, Page::League, false},
+        {Page::Shop, Page::Home, Page::League, true},
+        {Page::Shop, Page::Home, Page::Shop, false},
+    };
+    for (const auto& [from, to, asked, offerAfterShop] : requests) {
+        SCOPED_TRACE(fmt::format("{} to {}, asked for {}", int(from), int(to), int(asked)));
+        menus::TabGroup::OpenTab(from);
+        Wait(1);
+        menus::TabGroup::OpenTab(to);
+        Wait(0.2);
+        menus::TabGroup::OpenTab(asked);
+        EXPECT_EQ(CurrentPage(), asked);
+        Wait(1);
+        EXPECT_EQ(CurrentPage(), asked);
+        for (const auto& [page, name] :
+             {std::pair{Page::Home, "HomePage"}, {Page::Shop, "ShopPage"}, {Page::League, "LeaguePage"}}) {
+            const Node& node = *App().scenes.Tree().Find(name);
+            EXPECT_EQ(node.Get<Canvas>()->visible, page == asked) << name;
+            if (page == asked) EXPECT_EQ(node.position.x, 0) << name;
+        }
+        EXPECT_EQ(State()["popups"].size(), offerAfterShop ? 1u : 0u);
+        if (offerAfterShop) Game().Back();
+        Wait(0.5);
+    }
 }
 
 TEST_F(MenuPagesTest, TheLeagueTabExplainsItselfUntilItIsUnlocked) {

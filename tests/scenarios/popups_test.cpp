@@ -95,7 +95,7 @@ TEST_F(PopupScenario, EveryPopupFitsBothLanguagesAndDeclinesOnTheBackKey) {
     EXPECT_EQ(State()["gems"], 1000);
 }
 
-TEST_F(PopupScenario, TheStackClosesOnePopupAtATimeAndSurvivesAnOpeningInItsFadeOut) {
+TEST_F(PopupScenario, EachTapClosesTheTopPopupAndTheLastOneFadesOutOverTheScreen) {
     StartWithGems(0);
     std::vector<bool> popped;
     Object listener;
@@ -107,12 +107,11 @@ TEST_F(PopupScenario, TheStackClosesOnePopupAtATimeAndSurvivesAnOpeningInItsFade
     Wait(0.5);
     EXPECT_FALSE(Game().CanTap("BankruptSkipturnPopup/closeButton"));
     TapBackground();
-    TapBackground();
-    Wait(0.5);
     EXPECT_THAT(PopUpGroup::OpenPopups(), ElementsAre("BankruptSkipturnPopup"));
-
     TapBackground();
+    EXPECT_THAT(PopUpGroup::OpenPopups(), IsEmpty());
     EXPECT_TRUE(PopUpGroup::PopUpPageON()) << "while it fades";
+    EXPECT_FALSE(Game().CanTap("playButton"));
     ShowBankrupt();
     Wait(1);
     EXPECT_TRUE(PopUpGroup::PopUpPageON());

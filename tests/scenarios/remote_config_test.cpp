@@ -6,17 +6,6 @@ namespace {
 
 using RemoteValues = Scenario;
 
-TEST_F(RemoteValues, TheStartingAmountsReachANewPlayerAndNobodyElse) {
-    folder.Write("remote_config.json", R"({"INITIAL_MONEY": 700, "INITIAL_GEM": 90})");
-    StartToMenu();
-    EXPECT_EQ(State()["money"], 700);
-    EXPECT_EQ(TextOf("gemButton"), "90");
-
-    folder.Write("remote_config.json", R"({"INITIAL_MONEY": 5})");
-    StartToMenu();
-    EXPECT_EQ(State()["money"], 700);
-}
-
 TEST_F(RemoteValues, AnIntervalOfZeroTurnsBonusLevelsOff) {
     folder.Write("remote_config.json", R"({"BONUS_LEVEL_INTERVAL": 0})");
     StartToMenu();

@@ -88,7 +88,7 @@ constexpr Command kCommands[] = {
     {"back", "", 0, 0, [](auto& driver, auto&, auto&) { driver.Back(); }},
     {"pause", "SECONDS", 1, 1, [](auto& driver, auto& args, auto&) { driver.Pause(args.Seconds()); }},
     {"online", "on | off", 1, 1, [](auto& driver, auto& args, auto&) { driver.SetOnline(args.Switch()); }},
-    {"debug", "OPTION [AMOUNT]", 1, kAny, [](auto& driver, auto& args, auto&) { driver.Debug(args.Rest()); }},
+    {"debug", "OPTION [AMOUNT or TEXT]", 1, kAny, [](auto& driver, auto& args, auto&) { driver.Debug(args.Rest()); }},
     {"shot", "FILE.png", 1, kAny,
      [](auto& driver, auto& args, auto& answer) { answer["drawCalls"] = driver.Shot(args.Rest()); }},
     {"log", "", 0, 0, AnswerLog},

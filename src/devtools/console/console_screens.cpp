@@ -20,6 +20,8 @@ constexpr float kSheetWidth = 1008, kListWidth = 936, kSheetHeader = 128, kTight
 constexpr int kOptionColumns = 3;
 constexpr Vec2 kOptionSize{304, 140};
 constexpr int kLongestLevelId = 12;
+/// Room for a progress snapshot.
+constexpr int kLongestOptionText = 2000;
 constexpr Vec2 kParameterSize{400, kit::kSmallButtonSize.y};
 constexpr float kParameterCaptionWidth = kit::kContentWidth - kit::kGap - kParameterSize.x;
 
@@ -40,6 +42,35 @@ Sheet BuildSheet(Node& layer, const std::string& title, float footer = kit::kMar
     return {panel, list->Content(), kit::RoundCloseButton(panel).At(anchor::kTopRight, {-44, -28})};
 }
 
+/// A mistake in what was typed is the tester's, and is only logged.
+void RunOnPress(Button& button, const DebugOption& option, std::function<std::string()> typed = {}) {
+    button.onClick.Subscribe(button, [option, typed = std::move(typed)] {
+        flow::AudioManager::PlayGenericButtonSound();
+        try {
+            typed ? option.action(typed()) : option.Run();
+        } catch (const std::invalid_argument& error) {
+            LogError("{}: {}", option.name, error.what());
+        }
+    });
+}
+
+kit::ButtonPiece OptionButton(Node& parent, const DebugOption& option) {
+    const auto button = kit::BlankButton(parent, std::string(option.name), kit::Cream, kOptionSize);
+    kit::Text(kit::FaceOf(button), "label", std::string(option.caption), kit::OnCream(36).Heavy().Wrapped())
+        .Stretch({.left = kit::kGap, .right = kit::kGap});
+    return button;
+}
+
+/// The field for what the option is given, beside its button.
+void BuildTextOption(Node& list, const DebugOption& option) {
+    Node& row = kit::Row(list, "", kOptionSize.y, kTightGap);
+    const auto field = kit::TextField(row, fmt::format("{}Text", option.name), std::string(option.caption),
+                                      kLongestOptionText, kListWidth - kOptionSize.x - kTightGap);
+    field->SetText(option.usualArgument);
+    const Handle<TextInput> text = field;
+    RunOnPress(*OptionButton(row, option), option, [text] { return text->Text(); });
+}
+
 void BuildOptionGroup(Node& list, const DebugOptionGroup& group) {
     Node& heading = list.AddChild().Sized({kListWidth, 84});
     kit::Icon(heading, "icon", group.icon, 68).At(anchor::kLeft, {42, 0});
@@ -47,13 +78,11 @@ void BuildOptionGroup(Node& list, const DebugOptionGroup& group) {
 
     Node& grid = kit::Grid(list, "", kOptionColumns, kListWidth, kTightGap);
     for (const DebugOption& option : group.options) {
-        const auto button = kit::BlankButton(grid, std::string(option.name), kit::Cream, kOptionSize);
-        kit::Text(kit::FaceOf(button), "label", std::string(option.caption), kit::OnCream(36).Heavy().Wrapped())
-            .Stretch({.left = kit::kGap, .right = kit::kGap});
-        button->onClick.Subscribe(*button, [option] {
-            flow::AudioManager::PlayGenericButtonSound();
-            option.Run();
-        });
+        if (option.takes == DebugOption::Takes::Text) continue;
+        RunOnPress(*OptionButton(grid, option), option);
+    }
+    for (const DebugOption& option : group.options) {
+        if (option.takes == DebugOption::Takes::Text) BuildTextOption(list, option);
     }
 }
 

@@ -22,8 +22,10 @@
 #include "menus/pages/tab_group.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/streak/streak_system_controller.h"
+#include "online/gateway/user_account_metadata.h"
 #include "online/league/my_nakama_manager.h"
 #include "online/profile/player_profile_panel.h"
+#include "platform/backend/wire_object.h"
 #include "services/ads/my_ad_manager.h"
 
 namespace quorvex::devtools {
@@ -36,6 +38,8 @@ using level_ui::CurrencyAnimator;
 using level_ui::Hud;
 using menus::PopUpGroup;
 using menus::StreakSystemController;
+
+using Takes = DebugOption::Takes;
 
 constexpr int kLargestAmount = 1'000'000;
 
@@ -121,8 +125,35 @@ void HideBanner() {
     if (auto* ads = services::MyAdManager::Find()) ads->HideBanner();
 }
 
+/// Logs what a progress snapshot copied from an account holds, without applying it.
+void ReadSnapshot(std::string_view json) {
+    if (json.empty()) return LogWarning("There is no progress snapshot to read");
+    try {
+        LogInfo("{}", flow::GameManager::JsonText(json).ToJson());
+    } catch (const platform::WireError& error) {
+        throw std::invalid_argument(fmt::format("that is no progress snapshot: {}", error.what()));
+    }
+}
+
+int ParseAmount(std::string_view text) {
+    const auto amount = ToNumber<int>(text);
+    if (amount && *amount >= 0 && *amount <= kLargestAmount) return *amount;
+    throw std::invalid_argument(fmt::format("expected an amount from 0 to {}, but got \"{}\"", kLargestAmount, text));
+}
+
 DebugOption Option(std::string_view name, std::string_view caption, void (*action)()) {
-    return {name, caption, [action](int) { action(); }};
+    return {name, caption, [action](std::string_view) { action(); }};
+}
+
+DebugOption AmountOption(std::string_view name, std::string_view caption, void (*action)(int),
+                         std::string_view usualAmount) {
+    return {name, caption, [action](std::string_view amount) { action(ParseAmount(amount)); }, Takes::Amount,
+            usualAmount};
+}
+
+DebugOption TextOption(std::string_view name, std::string_view caption, void (*action)(std::string_view),
+                       std::string_view usualText) {
+    return {name, caption, action, Takes::Text, usualText};
 }
 
 std::vector<DebugOption> ToolOptions() {
@@ -163,10 +194,10 @@ std::vector<DebugOption> WalletOptions() {
 std::vector<DebugOption> LifeOptions() {
     return {
         Option("Give1Life", "+1 life", [] { CurrencyAnimator::AnimateLife(1, 1, Vec2{0}); }),
-        {"AddLife", "+1 life, up to the limit", AddLife, 1},
+        AmountOption("AddLife", "+1 life, up to the limit", AddLife, "1"),
         Option("Spend1Life", "-1 life", [] { core::AddAtOnce(core::PlayerRecord().Life, -1); }),
         Option("Give5mnUnlimitedLife", "Unlimited for 5 min", [] { Hud::GiveUnlimitedLife(5); }),
-        {"GiveUnlimitedLife", "Unlimited for 60 min", Hud::GiveUnlimitedLife, 60},
+        AmountOption("GiveUnlimitedLife", "Unlimited for 60 min", Hud::GiveUnlimitedLife, "60"),
     };
 }
 
@@ -191,6 +222,17 @@ std::vector<DebugOption> LeagueOptions() {
     };
 }
 
+std::vector<DebugOption> LogOptions() {
+    return {
+        TextOption("GetNS", "Types of a namespace", flow::GameManager::GetNS, "quorvex::menus"),
+        Option("DBG", "Booster prices", flow::GameManager::DBG),
+        Option("DebugLeveldata", "Played levels", flow::GameManager::DebugLeveldata),
+        Option("LevelOrderDBG", "Played main levels", flow::LevelOrderSO::DBG),
+        Option("TestMainLevelPooling", "Draw a level as won", [] { LevelLoader::LevelOrder().TestMainLevelPooling(); }),
+        TextOption("JsonText", "Read a progress snapshot", ReadSnapshot, ""),
+    };
+}
+
 std::string_view WithoutUnderscore(std::string_view name) {
     return name.substr(name.starts_with('_') ? 1 : 0);
 }
@@ -207,19 +249,17 @@ DebugOption FindOption(std::string_view name) {
         fmt::format("there is no debug option named {}; the options are {}", name, fmt::join(names, ", ")));
 }
 
-int ParseAmount(std::string_view text) {
-    const auto amount = ToNumber<int>(text);
-    if (amount && *amount >= 0 && *amount <= kLargestAmount) return *amount;
-    throw std::invalid_argument(fmt::format("expected an amount from 0 to {}, but got \"{}\"", kLargestAmount, text));
-}
-
 }  // namespace
 
 std::vector<DebugOptionGroup> DebugOptions::Groups() {
     return {
-        {"Tools", "icon/hammer", ToolOptions()},          {"Level", "icon/drum", LevelOptions()},
-        {"Money and gems", "icon/coin", WalletOptions()}, {"Lives", "icon/heart", LifeOptions()},
-        {"Progress", "icon/flame", ProgressOptions()},    {"League", "icon/trophy", LeagueOptions()},
+        {"Tools", "icon/hammer", ToolOptions()},
+        {"Level", "icon/drum", LevelOptions()},
+        {"Money and gems", "icon/coin", WalletOptions()},
+        {"Lives", "icon/heart", LifeOptions()},
+        {"Progress", "icon/flame", ProgressOptions()},
+        {"League", "icon/trophy", LeagueOptions()},
+        {"Logs", "icon/info", LogOptions()},
     };
 }
 
@@ -227,8 +267,8 @@ void DebugOptions::Run(std::string_view command) {
     const std::size_t blank = command.find(' ');
     const DebugOption option = FindOption(command.substr(0, blank));
     if (blank == std::string_view::npos) return option.Run();
-    if (!option.usualAmount) throw std::invalid_argument(fmt::format("{} takes no amount", option.name));
-    option.action(ParseAmount(command.substr(blank + 1)));
+    if (option.takes == Takes::Nothing) throw std::invalid_argument(fmt::format("{} takes no amount", option.name));
+    option.action(command.substr(blank + 1));
 }
 
 }  // namespace quorvex::devtools

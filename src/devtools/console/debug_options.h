@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,14 +8,18 @@ namespace quorvex::devtools {
 
 /// One thing that a tester can have the game do.
 struct DebugOption {
+    enum class Takes { Nothing, Amount, Text };
+
     /// Of its button, and in the driver.
     std::string_view name;
     std::string_view caption;
-    std::function<void(int amount)> action;
-    /// Only for an option that takes an amount: the one that its button gives.
-    std::optional<int> usualAmount;
+    /// Given the text after the name: an amount, a text, or nothing at all.
+    std::function<void(std::string_view argument)> action;
+    Takes takes = Takes::Nothing;
+    /// What its button gives when nothing is typed: the usual amount, or the text that its field starts with.
+    std::string_view usualArgument;
 
-    void Run() const { action(usualAmount.value_or(0)); }
+    void Run() const { action(usualArgument); }
 };
 
 struct DebugOptionGroup {
@@ -30,8 +33,8 @@ public:
     DebugOptions() = delete;
 
     static std::vector<DebugOptionGroup> Groups();
-    /// Takes "NAME" or "NAME AMOUNT"; a name's leading underscore is optional. Throws std::invalid_argument for a bad
-    /// amount, and with a list of the names for an unknown one.
+    /// Takes "NAME", "NAME AMOUNT" or "NAME TEXT"; a name's leading underscore is optional. Throws
+    /// std::invalid_argument for a bad amount or text, and with a list of the names for an unknown one.
     static void Run(std::string_view command);
 };
 

@@ -125,10 +125,10 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
     co_await adFinished;
 
     parts.avatarSocketContoller->ShowBotAvatars(false);
-    parts.topLevelUI->HideOutcome();
     parts.inGameStreakBarController->Init(streakStep);
     co_await parts.inGameStreakBarController->EnableDisableStreakBar(
         true, parts.mainLevelWorld->GetScreenPosOfLevelEndTopUILayerReference());
+    parts.topLevelUI->PerchOn(parts.inGameStreakBarController->GetNode());
     co_await ShowStreakStep();
     endShown = true;
     if (homeward) {

@@ -7,9 +7,10 @@ namespace {
 
 using enum TimerSessionType;
 
+// The offer of a vowel for gems is timed with the vowel it leads to.
 bool IsPlayersChoice(TurnStep step) {
-    return step == TurnStep::ChooseAction || step == TurnStep::ChooseConsonant || step == TurnStep::ChooseVowel ||
-           step == TurnStep::TypeGuess;
+    return step == TurnStep::ChooseAction || step == TurnStep::ChooseConsonant || step == TurnStep::VowelOffer ||
+           step == TurnStep::ChooseVowel || step == TurnStep::TypeGuess;
 }
 
 }  // namespace

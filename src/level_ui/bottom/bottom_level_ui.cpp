@@ -98,7 +98,7 @@ void BottomLevelUI::SellVowel(const gameplay::Contestant& buyer) {
     const auto offer = VowelOffer::For(buyer);
     if (!offer) return AskForVowel(Texts::Text(Key::BUY_VOWEL_INSTRUCTION, buyer.BUY_VOWEL_COST()));
     const auto& popup = menus::PopUpGroup::ShowNotEnoughToBuyVowelPopup();
-    // The clock stands until the answer comes, so an offer that nobody shows must count as declined.
+    // The offer is the player's move, so one that nobody shows must count as declined.
     if (!popup.HasListeners()) return SettleVowelOffer(false);
     const auto settle = [this](menus::PopUpRespond answer) { SettleVowelOffer(answer == menus::PopUpRespond::Yes); };
     popup.Raise(Texts::Text(Key::BUY_VOWEL_POP_DESC, offer->moneyMissing), offer->gemCost, WhileAlive(*this, settle));
@@ -159,6 +159,8 @@ void BottomLevelUI::ShowGuessResult(const gameplay::GuessCheckResult& result) co
 }
 
 Task<> BottomLevelUI::PauseForTimeUp(bool passToNext) {
+    // Unanswered, and so unpaid: its answer comes too late to give the turn that has passed a vowel.
+    menus::PopUpGroup::CloseTurnPopups();
     PutControlsAway();
     area.bottomButtonPanel->SetBottomDescriptionText({});
     area.bottomDisplayPanel->ShowMiddleDisplayMessage(Texts::Text(Key::TIME_UP));

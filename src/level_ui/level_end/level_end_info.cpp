@@ -27,10 +27,9 @@ void LevelEndInfo::EnablePanel(bool on) {
 
 void LevelEndInfo::Rate(bool liked) const {
     flow::AudioManager::PlayGenericButtonSound();
-    Button& other = liked ? *card.dislikeButton : *card.likeButton;
-    // A tap on it while it shrinks would take both buttons away.
-    other.SetInteractable(false);
-    tween::Scale(other.GetNode(), 0, kRateSeconds).SetEase(Ease::InBack);
+    // The other answer stays open while it shrinks: the last one given is the one that counts.
+    Node& other = (liked ? card.dislikeButton : card.likeButton)->GetNode();
+    tween::Scale(other, 0, kRateSeconds).SetEase(Ease::InBack);
     rated.Raise(liked);
 }
 

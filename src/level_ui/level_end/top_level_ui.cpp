@@ -6,6 +6,8 @@ namespace quorvex::level_ui {
 namespace {
 
 constexpr float kPopSeconds = 0.35f;
+/// Of the picture, on the streak bar; and how far in from the bar's right end its middle sits, in design units.
+constexpr float kPerchedScale = 0.5f, kPerchInset = 60;
 
 }  // namespace
 
@@ -23,8 +25,11 @@ void TopLevelUI::PlayConfet() const {
     top.confettiParticle->Play();
 }
 
-void TopLevelUI::HideOutcome() const {
-    core::PopOut(Level().levelEndWinState ? *top.youWonImage : *top.youLostImage, kPopSeconds);
+void TopLevelUI::PerchOn(const Node& streakBar) const {
+    Node& picture = Level().levelEndWinState ? *top.youWonImage : *top.youLostImage;
+    const Rect bar = streakBar.WorldRect();
+    tween::Move(picture, picture.PositionFor({bar.max.x - kPerchInset, bar.max.y}), kPopSeconds).SetEase(Ease::OutBack);
+    tween::Scale(picture, kPerchedScale, kPopSeconds).SetEase(Ease::OutBack);
 }
 
 void TopLevelUI::ShowOutcome(bool won) const {

@@ -19,8 +19,9 @@ public:
     /// Makes the area at least that high, whichever the sign.
     void AdjustRect(float height) const;
     void PlayConfet() const;
-    /// Makes room for the streak bar.
-    void HideOutcome() const;
+    /// Keeps the outcome in sight once the streak bar lies under it: its picture shrinks onto the bar's top right
+    /// corner, as a badge.
+    void PerchOn(const Node& streakBar) const;
 
 private:
     void OnCreate() override;

@@ -15,8 +15,8 @@ MainMenuPages::MainMenuPages(Setup setup)
 
 void MainMenuPages::OpenPage(TabPage::Type type) {
     MainMenuPages& menu = *Instance();
-    if (menu.tabLock) return;
     TabPage& page = menu.PageOf(type);
+    if (menu.tabLock) return menu.CutSlideShort(page);
     if (&page != menu.currentSnappablePage.Get()) return menu.SlideTo(page);
     page.GetNode().position.x = 0;
     page.ForceEnable(true);
@@ -64,21 +64,38 @@ void MainMenuPages::SlideTo(TabPage& page) {
     OnSelectionChangeStartEvent.Raise();
 
     const auto [seconds, ease] = GetSnappingAttributes();
-    Node& leaving = currentSnappablePage->GetNode();
-    const float width = leaving.LocalRect().Size().x;
-    const float offset = currentSnappablePage->LefttoRightOrder() < page.LefttoRightOrder() ? -width : width;
-    tween::MoveX(leaving, offset, seconds).SetEase(ease);
+    TabPage& leaving = *currentSnappablePage;
+    // What is left of a slide that was cut short.
+    KillTweens(leaving.GetNode());
+    KillTweens(page.GetNode());
+    const float width = leaving.GetNode().LocalRect().Size().x;
+    const float offset = leaving.LefttoRightOrder() < page.LefttoRightOrder() ? -width : width;
+    tween::MoveX(leaving.GetNode(), offset, seconds).SetEase(ease).OnComplete(*this, [&leaving] {
+        leaving.Disappear();
+    });
     page.GetNode().position.x = -offset;
     tween::MoveX(page.GetNode(), 0, seconds).SetEase(ease).OnComplete(*this, [this, &page] { EndSlide(page); });
     page.Appear();
+}
+
+// The page asked for comes to the centre at once. The one that was coming goes, and the one that was leaving goes on
+// leaving, unless it is the one asked for.
+void MainMenuPages::CutSlideShort(TabPage& page) {
+    if (const auto arriving = std::exchange(arrivingPage, nullptr); arriving && arriving.Get() != &page) {
+        KillTweens(arriving->GetNode());
+        arriving->Disappear();
+    }
+    KillTweens(page.GetNode());
+    page.GetNode().position.x = 0;
+    page.ForceEnable(true);
+    EndSlide(page);
 }
 
 void MainMenuPages::EndSlide(TabPage& page) {
     TabPage& previous = *std::exchange(currentSnappablePage, page);
     arrivingPage = nullptr;
     SetSliding(false);
-    previous.Disappear();
-    OnSelectionChangeEndEvent.Raise(previous, page);
+    if (&previous != &page) OnSelectionChangeEndEvent.Raise(previous, page);
 }
 
 void MainMenuPages::SetSliding(bool sliding) {

@@ -28,7 +28,7 @@ public:
 
     /// During a slide, the page that is leaving.
     static TabPage& CurrentSnappablePage() { return *Instance()->currentSnappablePage; }
-    /// A request during a slide is dropped.
+    /// A request during a slide ends it at once on the page asked for.
     static void OpenPage(TabPage::Type type);
     static SnappingAttributes GetSnappingAttributes() { return {}; }
 
@@ -48,6 +48,7 @@ private:
 
     TabPage& PageOf(TabPage::Type type) const;
     void SlideTo(TabPage& page);
+    void CutSlideShort(TabPage& page);
     void EndSlide(TabPage& page);
     void SetSliding(bool sliding);
     void Sleep();

@@ -24,7 +24,7 @@ constexpr float kHighlightStep = 0.2f, kHighlightArrival = 0.97f;
 
 void TabGroup::OpenTab(Type type) {
     TabGroup* bar = Find();
-    if (!bar || bar->parts.snapper->IsSliding()) return;
+    if (!bar) return;
     const TabBarButton& button = bar->ButtonOf(type);
     if (!button.Activated()) return bar->ShowButtonLockedWindow();
     if (type == Type::League) bar->parts.leaderboardButtonWarningIcon->Activate(false);

@@ -30,7 +30,7 @@ public:
 
     explicit TabGroup(Setup setup) : SingletonBehaviour({.duplicateDestroysNode = true}), parts(std::move(setup)) {}
 
-    /// Does nothing during a slide, or where there is no tab bar.
+    /// Does nothing where there is no tab bar. Unlike a press on a tab, it does not wait for a slide to end.
     static void OpenTab(TabPage::Type type);
     /// Unlocks the League tab. The action, which may be empty, runs once the player has been shown to it.
     static void InitiateLeaderboardButton(std::function<void()> tutorialFinishAction);

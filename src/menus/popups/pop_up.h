@@ -33,6 +33,8 @@ public:
         bool resetsTimeScale = false;
         /// It closes by itself when the level is left.
         bool belongsToLevel = false;
+        /// It asks for the player's move, and closes with the default answer when the turn's clock runs out.
+        bool belongsToTurn = false;
         /// The answer, unless it is accepted.
         PopUpRespond defaultRespond = PopUpRespond::No;
     };

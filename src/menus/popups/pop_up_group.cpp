@@ -47,6 +47,10 @@ void PopUpGroup::CloseLastPopup() {
     if (group && !group->popupStack.empty()) group->popupStack.back()->Close();
 }
 
+void PopUpGroup::CloseTurnPopups() {
+    if (PopUpGroup* group = Find()) group->CloseEach([](const IPopUp& popup) { return popup.manner.belongsToTurn; });
+}
+
 void PopUpGroup::AddDailyGiftDay() {
     if (DailyGiftController::ADD_DAY()) ShowDailyGiftPopup().Raise();
 }
@@ -68,9 +72,13 @@ void PopUpGroup::OnInstanceCreate() {
 }
 
 void PopUpGroup::OnGameStateExit(flow::GameStates fromState, flow::GameStates, const flow::TransitionInfoPtr&) {
-    if (!IsLevel(fromState)) return;
+    if (IsLevel(fromState)) CloseEach([](const IPopUp& popup) { return popup.manner.belongsToLevel; });
+}
+
+void PopUpGroup::CloseEach(const std::function<bool(const IPopUp&)>& chosen) {
+    // From the top down, on a copy, since each closing changes the stack.
     for (const auto& popup : std::vector(popupStack.rbegin(), popupStack.rend())) {
-        if (popup->manner.belongsToLevel) popup->Close();
+        if (chosen(*popup)) popup->Close();
     }
 }
 
@@ -83,11 +91,6 @@ void PopUpGroup::Push(IPopUp& popup) {
 
 void PopUpGroup::Remove(const IPopUp& popup) {
     std::erase(popupStack, &popup);
-
-    KillTweens(*parts.inputBlocker);
-    parts.inputBlocker->SetActive(true);
-    tween::Call(*parts.inputBlocker, kSeconds, [this] { parts.inputBlocker->SetActive(false); });
-
     if (!popupStack.empty()) {
         FadeInBehind(*popupStack.back(), false);
         return;

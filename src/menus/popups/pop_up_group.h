@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,6 @@ public:
         /// What an Image background adds to the fader.
         Handle<CanvasGroup> bgGraphics;
         Handle<Node> bgFloorObject;
-        /// Swallows the second of two quick taps while a popup closes.
-        Handle<Node> inputBlocker;
         Handle<Node> gemIndicator;
         Handle<Button> gemIndicatorButton;
         Handle<CommonWarningPopup> commonWarningPopup;
@@ -78,6 +77,8 @@ public:
     static Event<std::string>& ShowCommonPermanentMessage();
 
     static void CloseLastPopup();
+    /// Closes, each with its default answer, the popups that ask for the player's move: the turn's clock has run out.
+    static void CloseTurnPopups();
     /// For developers: lets a day pass for the daily gift, and shows it if it is then due.
     static void AddDailyGiftDay();
     /// For developers: tries the permanent message.
@@ -91,6 +92,7 @@ private:
     void OnGameStateExit(flow::GameStates fromState, flow::GameStates toState,
                          const flow::TransitionInfoPtr& info) override;
 
+    void CloseEach(const std::function<bool(const IPopUp&)>& chosen);
     void Push(IPopUp& popup);
     void Remove(const IPopUp& popup);
     void FadeInBehind(const IPopUp& top, bool floorObjectOn);

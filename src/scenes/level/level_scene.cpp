@@ -47,9 +47,9 @@ void BuildMainLevel(Node& root) {
     // The wheel and the cards that show a move.
     BuildWheelAndCards(scene);
 
-    // The player's controls and the titles.
-    BuildLevelControls(scene);
+    // The player's controls and the titles, whose picture of the outcome stays over the streak bar.
     BuildLevelStreakBar(scene);
+    BuildLevelControls(scene);
 
     BuildLevelTutorials(scene);
 

@@ -77,7 +77,6 @@ void BuildPopups(Node& root) {
         .bgFaderImage = fader,
         .bgGraphics = bgGraphics,
         .bgFloorObject = footlights,
-        .inputBlocker = kit::InputBlocker(layer).Hidden(),
         .gemIndicator = gems.indicator.Hidden(),
         .gemIndicatorButton = gems.button,
         .commonWarningPopup = BuildMessageBox(layer),

@@ -16,7 +16,8 @@ public:
         : OfferPopup({.popupBgType = PopupBgType::DarkColor,
                       .gemCounter = true,
                       .resetsTimeScale = true,
-                      .belongsToLevel = true}),
+                      .belongsToLevel = true,
+                      .belongsToTurn = true}),
           parts(std::move(setup)) {}
 
 private:
