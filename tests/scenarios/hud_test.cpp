@@ -42,10 +42,12 @@ TEST_F(HudScenario, LivesComeBackAcrossARestartButNotFromAClockSetBack) {
     ComeBackAfter(75min);
     EXPECT_EQ(State()["lives"], 3);
     EXPECT_THAT(Countdown(), testing::StartsWith("14:5"));
-    for (int glance = 0; glance < 15; ++glance) {
-        ASSERT_EQ(Lives(), "3") << "while the hearts arrive";
+    std::vector<std::string> shown{Lives()};
+    for (int glance = 0; glance < 40; ++glance) {
         Wait(0.1);
+        if (Lives() != shown.back()) shown.push_back(Lives());
     }
+    EXPECT_THAT(shown, testing::ElementsAre("1", "2", "3")) << "each life as its heart arrives";
 
     ComeBackAfter(-120min);
     EXPECT_EQ(State()["lives"], 3);

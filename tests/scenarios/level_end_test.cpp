@@ -250,10 +250,10 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .before = onAStreak,
          .after = lost,
          .playedByIt = 0},
-        // The scene outlives the dialog by a frame or two, and an opponent may solve the quotation in them.
+        // The scene outlives the dialog by a frame or two, and a move under way may end the level in them.
         {.name = "a level lost just after it was given up",
          .reach = givenUp([this] {
-             gameplay::MainLevelController::FailLevel();
+             gameplay::MainLevelController::MainLevelEvents().FailEvent.Raise();
              Wait(0.1);
          }),
          .before = onAStreak,
@@ -261,7 +261,7 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .playedByIt = 0},
         {.name = "a level won just after it was given up",
          .reach = givenUp([this] {
-             gameplay::MainLevelController::CompleteLevel();
+             gameplay::MainLevelController::MainLevelEvents().WinEvent.Raise();
              Wait(0.1);
          }),
          .before = onAStreak,
@@ -544,6 +544,21 @@ TEST_F(LevelEnd, TheBackKeyGivesUpALevelInPlayAndLeadsHomeFromADecidedOne) {
          .after = {.money = 3000, .gems = 110, .streak = 3},
          .levelsPlayed = 5,
          .bestStreak = 2},
+        {.name = "the offer of a bonus level after CONTINUE",
+         .reach =
+             [this] {
+                 WinWith(500);
+                 Tap(kContinue);
+                 WaitForTappable("BonusLevelOfferPopup/noThanksButton");
+             },
+         .then =
+             [this] {
+                 WaitForState("MainMenu");
+                 Wait(3);
+                 EXPECT_FALSE(Shows("BonusLevelOfferPopup/noThanksButton")) << "not offered again";
+             },
+         .after = {.money = 1500, .streak = 2},
+         .levelsPlayed = 2},
         {.name = "a lost bonus level",
          .reach =
              [this] {
@@ -628,6 +643,8 @@ TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {
     gameplay::MainLevelController::CompleteLevel();
     Wait(20);
     Tap("QuitLevelPopup/quitButtonLife");
+    Wait(1);
+    EXPECT_FALSE(Game().CanTap("burgerMenuButton")) << "a decided level has nothing to give up";
     ContinueToNextLevel();
     EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
     EXPECT_EQ(Reported("c_complete_level").size(), 1);

@@ -90,7 +90,8 @@ TEST_F(PopupScenario, EveryPopupFitsBothLanguagesAndDeclinesOnTheBackKey) {
             Wait(0.5);
             EXPECT_FALSE(PopUpGroup::PopUpPageON());
         }
-        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(No, Null, No, No, No, No));
+        // The bonus level's offer tells the back key from a refusal, which leads on to the next level.
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(No, Null, None, No, No, No));
     }
     EXPECT_EQ(State()["gems"], 1000);
 }

@@ -16,8 +16,10 @@ void Change(std::int64_t& field, std::int64_t value, const Event<int, int>& chan
 }  // namespace
 
 void Currency::SetAmount(std::int64_t value) {
-    Change(amount, std::max<std::int64_t>(value, 0), OnCurrencyChanged);
-    unshown = std::min(unshown, amount);
+    const std::int64_t kept = std::max<std::int64_t>(value, 0);
+    // Before the event, so that a listener that brings the display up to date sees what is held back.
+    unshown = std::min(unshown, kept);
+    Change(amount, kept, OnCurrencyChanged);
 }
 
 std::int64_t Currency::Add(std::int64_t change) {

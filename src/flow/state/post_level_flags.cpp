@@ -41,8 +41,7 @@ void LoadNextLevelAhead() {
 
 /// Accepting leaves the menu, and the flags that are still to come are dropped.
 Task<> OfferBonusLevel(TransitionInfoPtr info) {
-    const bool accepted = co_await AskForBonusLevel();
-    if (!accepted) co_return LoadNextLevelAhead();
+    if (co_await AskForBonusLevel() != menus::PopUpRespond::Yes) co_return LoadNextLevelAhead();
     GameManager::ChangeState(GameStates::BonusLevel);
     LevelLoader::LoadNewBonusLevel();
     info->StopFlagging();
@@ -114,12 +113,12 @@ void SettleUnfinishedFlags(StateTransitionInfo& info) {
     info.GiveLevelEndRewards(false);
 }
 
-Task<bool> AskForBonusLevel() {
+Task<menus::PopUpRespond> AskForBonusLevel() {
     co_await WaitWhile(PopUpGroup::PopUpPageON);
     const Promise<menus::PopUpRespond> answer;
     PopUpGroup::ShowBonusLevelPopup().Raise(answer);
     co_await WaitWhile(PopUpGroup::PopUpPageON);
-    co_return answer.Peek() == menus::PopUpRespond::Yes;
+    co_return answer.Peek().value_or(menus::PopUpRespond::No);
 }
 
 }  // namespace quorvex::flow

@@ -212,14 +212,16 @@ Task<> MainLevelController::QuitLevel() {
     const auto info = levelResult;
     info->loadNewLevel = true;
 
-    const bool home = homeward, bonusDue = level->levelEndWinState && LevelLoader::TimeToPlayBonus();
-    bool toBonusLevel = false;
-    if (bonusDue && !home) toBonusLevel = co_await flow::AskForBonusLevel();
+    const bool bonusDue = level->levelEndWinState && LevelLoader::TimeToPlayBonus();
+    const bool home = homeward;
+    // The back key never leads into another level: on the offer it leads home, where nothing is offered again.
+    const PopUpRespond answer = bonusDue && !home ? co_await flow::AskForBonusLevel() : PopUpRespond::Null;
+    const bool toBonusLevel = answer == PopUpRespond::Yes, backedOut = answer == PopUpRespond::None;
 
     if (toBonusLevel) {
         flow::LeaveForBonusLevel(info);
-    } else if (home || parts.inGameStreakBarController->GetRewardForThislevel()) {
-        // A bonus level that the back key has passed by is offered in the menu.
+    } else if (home || backedOut || parts.inGameStreakBarController->GetRewardForThislevel()) {
+        // A bonus level that the back key has passed by before it was offered is offered in the menu.
         info->popUpBonusLevelOffer.flagON = bonusDue && home;
         engine::StartTask(App().lifetime, flow::LeaveForMainMenu(info));
     } else {

@@ -68,13 +68,12 @@ void LifeIndicator::SetText() {
 void LifeIndicator::Regenerate() {
     const UtcTime now = App().clock.UtcNow();
     LifeClock clock = StoredClock();
-    const int earnedAway = IncreaseLife(clock.CatchUp(now));
+    IncreaseLife(clock.CatchUp(now));
     clock.SaveLifeCounter(now);
     StartCountdown(clock.TimeLeft(now));
 
-    // The lives earned while the counter was away show at once, as their hearts set off.
+    // The lives earned while the counter was away are held back until their hearts arrive.
     core::Currency& lives = Currency();
-    lives.Reveal(earnedAway);
     lives.SetAmount(std::min<std::int64_t>(lives.Amount(), Constants::MAX_LIFE()));
     lives.EqualizeFakeToReal();
     SetText();
@@ -93,14 +92,13 @@ void LifeIndicator::OnPeriodEnded() {
     clock.SaveLifeCounter(now);
 }
 
-int LifeIndicator::IncreaseLife(std::int64_t earned) {
+void LifeIndicator::IncreaseLife(std::int64_t earned) {
     const int lives = LivesThatFit(earned, Currency().Amount(), Constants::MAX_LIFE());
     LogWarning("IncreasingLife: {}", lives);
-    if (lives == 0) return 0;
+    if (lives == 0) return;
     CurrencyAnimator::AnimateLife(lives, 1, App().screen.Stage().Center());
     // The clock is stored in this frame, so the lives that it paid for must be too.
     core::EncryptedSaveLoadManager::SavePlayerData();
-    return lives;
 }
 
 void LifeIndicator::SetUnlimitedLife(bool on) {

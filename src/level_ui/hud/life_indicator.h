@@ -44,8 +44,7 @@ private:
     void Regenerate();
     void StartCountdown(std::chrono::seconds first);
     void OnPeriodEnded();
-    /// Answers how many of the lives fit.
-    int IncreaseLife(std::int64_t earned);
+    void IncreaseLife(std::int64_t earned);
     void SetUnlimitedLife(bool on);
 
     Setup parts;

@@ -46,6 +46,7 @@ void IPopUp::Close() {
 }
 
 void IPopUp::OnBackPress() {
+    if (on && !adRunning && manner.backKeyRespond) respond = *manner.backKeyRespond;
     Close();
     // The key has taken the popup off its stack, even if an ad holds it open.
     if (on) BackPressManager::Instance()->AddToBackPressStack(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/back_press/back_pressable.h"
 #include "menus/popups/pop_up_respond.h"
@@ -37,6 +38,8 @@ public:
         bool belongsToTurn = false;
         /// The answer, unless it is accepted.
         PopUpRespond defaultRespond = PopUpRespond::No;
+        /// The answer when the back key closes it, for an asker that must tell the key from a refusal.
+        std::optional<PopUpRespond> backKeyRespond;
     };
 
     static constexpr float kSeconds = 0.35f;

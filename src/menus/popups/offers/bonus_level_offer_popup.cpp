@@ -27,7 +27,7 @@ void BonusLevelOfferPopup::PopUpPage() {
 
 void BonusLevelOfferPopup::ClosePanel() {
     ScaleOut();
-    if (Respond() == PopUpRespond::No) services::FirebaseEventsLogger::LogSkipBonusFirebaseEvent();
+    if (Respond() != PopUpRespond::Yes) services::FirebaseEventsLogger::LogSkipBonusFirebaseEvent();
 }
 
 // After an ad that failed, only declining is left.

@@ -13,7 +13,9 @@ public:
         Handle<Label> bonusLevelPriceText;
     };
 
-    explicit BonusLevelOfferPopup(Setup setup) : OfferPopup(Manner{}), parts(std::move(setup)) {}
+    /// The back key answers None: at a level's end it leads home, where "No thanks" leads on to the next level.
+    explicit BonusLevelOfferPopup(Setup setup)
+        : OfferPopup(Manner{.backKeyRespond = PopUpRespond::None}), parts(std::move(setup)) {}
 
 private:
     void OnAwake() override;

@@ -25,13 +25,6 @@ bool IsLevelRunning() {
                                                           App().scenes.FindScene(Constants::BONUS_LEVEL_SCENE_NAME));
 }
 
-/// Giving up then would throw away a win, or pay for a loss twice.
-bool IsLevelDecided() {
-    const auto* main = gameplay::MainLevelController::Find();
-    const auto* bonus = gameplay::BonusLevelController::Find();
-    return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
-}
-
 /// The level's controller decides it, so that giving up and the level's own end settle it once between them.
 std::optional<StreakStep> GiveUpTheLevel() {
     if (auto* main = gameplay::MainLevelController::Find()) return main->GiveUp();
@@ -50,6 +43,13 @@ void ResetPage(Node& page, bool active) {
 }
 
 }  // namespace
+
+// Giving up then would throw away a win, or pay for a loss twice.
+bool QuitLevelPopup::IsLevelDecided() {
+    const auto* main = gameplay::MainLevelController::Find();
+    const auto* bonus = gameplay::BonusLevelController::Find();
+    return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
+}
 
 void QuitLevelPopup::OnAwake() {
     firstfillerBarColor = parts.fillerImage->color;
@@ -88,7 +88,7 @@ void QuitLevelPopup::PopUpPage() {
 
 void QuitLevelPopup::ClosePanel() {
     ScaleOut(kLeaveSeconds, Ease::OutQuad);
-    Hud::EnableHideSettingsButton(true);
+    Hud::EnableHideSettingsButton(!IsLevelDecided());
 }
 
 void QuitLevelPopup::ShowStreakPage() {
