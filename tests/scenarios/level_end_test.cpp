@@ -536,8 +536,8 @@ TEST_F(LevelEnd, TheBackKeyGivesUpALevelInPlayAndLeadsHomeFromADecidedOne) {
          .then =
              [this] {
                  Tap("StreakSystemPrizeWindowPopup/noThanksButton");
-                 WaitForState("MainMenu");
                  Tap("BonusLevelOfferPopup/noThanksButton");
+                 WaitForState("MainMenu");
                  Tap("RateUsPopup/closeButton");
              },
          .before = {.streak = 2},

@@ -212,17 +212,15 @@ Task<> MainLevelController::QuitLevel() {
     const auto info = levelResult;
     info->loadNewLevel = true;
 
+    // A bonus level that is due is offered here whichever way the player asked to leave. The back key never leads into
+    // another level: from the offer, or before it, it leads home.
     const bool bonusDue = level->levelEndWinState && LevelLoader::TimeToPlayBonus();
-    const bool home = homeward;
-    // The back key never leads into another level: on the offer it leads home, where nothing is offered again.
-    const PopUpRespond answer = bonusDue && !home ? co_await flow::AskForBonusLevel() : PopUpRespond::Null;
-    const bool toBonusLevel = answer == PopUpRespond::Yes, backedOut = answer == PopUpRespond::None;
+    const PopUpRespond answer = bonusDue ? co_await flow::AskForBonusLevel() : PopUpRespond::Null;
+    const bool home = homeward || answer == PopUpRespond::None;
 
-    if (toBonusLevel) {
+    if (answer == PopUpRespond::Yes) {
         flow::LeaveForBonusLevel(info);
-    } else if (home || backedOut || parts.inGameStreakBarController->GetRewardForThislevel()) {
-        // A bonus level that the back key has passed by before it was offered is offered in the menu.
-        info->popUpBonusLevelOffer.flagON = bonusDue && home;
+    } else if (home || parts.inGameStreakBarController->GetRewardForThislevel()) {
         engine::StartTask(App().lifetime, flow::LeaveForMainMenu(info));
     } else {
         flow::LeaveForNextMainLevel(info);
