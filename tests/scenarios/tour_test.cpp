@@ -76,6 +76,29 @@ std::string_view ParentOf(const drive::UiNode& node) {
     return std::string_view(node.path).substr(0, node.path.rfind('/'));
 }
 
+Rect InDesign(const Rect& rect) {
+    return {rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
+}
+
+struct Gap {
+    float size;
+    /// Side by side, rather than one above the other.
+    bool inRow;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::greaterThan(a.Intersect(b).Size(), Vec2{0}));
+}
+
+/// Between two rectangles side by side, or one above the other, and less than nothing where they overlap; nothing
+/// when they are neither.
+std::optional<Gap> GapBetween(const Rect& a, const Rect& b) {
+    const Vec2 overlap = a.Intersect(b).Size(), smaller = glm::min(a.Size(), b.Size());
+    if (overlap.y >= smaller.y / 2) return Gap{-overlap.x, true};
+    if (overlap.x >= smaller.x / 2) return Gap{-overlap.y, false};
+    return std::nullopt;
+}
+
 /// Tappable neighbours side by side, or one above the other in a column of their own, keep a gap that a finger can
 /// find between the least that they are touched by.
 void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
@@ -83,20 +106,42 @@ void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
     for (const drive::UiNode& node : nodes) {
         if (node.tappable && !IsBackdrop(node) && !StandsInARow(node)) controls.push_back(&node);
     }
-    const auto inDesign = [](const Rect& rect) {
-        return Rect{rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
-    };
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const Rect a = inDesign(controls[i]->target), b = inDesign(controls[j]->target);
-            const Vec2 overlap = a.Intersect(b).Size(), smaller = glm::min(a.Size(), b.Size());
-            if (overlap.x > 0 && overlap.y > 0) continue;  // One lies on the other.
-            const bool inRow = overlap.y >= smaller.y / 2;
-            const bool inColumn = overlap.x >= smaller.x / 2 && ParentOf(*controls[i]) == ParentOf(*controls[j]);
-            if (!inRow && !inColumn) continue;
-            const float gap = inRow ? -overlap.x : -overlap.y;
-            EXPECT_GE(gap, kGapBetweenNeighbours - kTolerance)
-                << controls[i]->path << " and " << controls[j]->path << " are " << gap << " apart";
+            const drive::UiNode &a = *controls[i], &b = *controls[j];
+            const Rect aTouched = InDesign(a.target), bTouched = InDesign(b.target);
+            const auto touched = GapBetween(aTouched, bTouched);
+            if (!touched || Overlap(aTouched, bTouched) || (!touched->inRow && ParentOf(a) != ParentOf(b))) continue;
+            EXPECT_GE(touched->size, kGapBetweenNeighbours - kTolerance)
+                << a.path << " and " << b.path << " are " << touched->size << " apart";
+        }
+    }
+}
+
+bool IsKeyOrCell(const drive::UiNode& node) {
+    return Contains(node, "/Key_") || Contains(node, "/Socket_");
+}
+
+/// Keys and cells are smaller than a finger and stand close to each other, but the touch between them and any other
+/// neighbour keeps at least the room that their art leaves.
+void ExpectTouchesApartAsDrawn(const std::vector<drive::UiNode>& nodes) {
+    std::vector<const drive::UiNode*> keys, others;
+    for (const drive::UiNode& node : nodes) {
+        if (!node.tappable || IsBackdrop(node)) continue;
+        if (IsKeyOrCell(node)) {
+            keys.push_back(&node);
+        } else if (!StandsInARow(node)) {
+            others.push_back(&node);
+        }
+    }
+    for (const drive::UiNode* key : keys) {
+        for (const drive::UiNode* other : others) {
+            const auto drawn = GapBetween(InDesign(key->drawn), InDesign(other->drawn));
+            const auto touched = GapBetween(InDesign(key->rect), InDesign(other->rect));
+            if (!drawn || !touched) continue;
+            EXPECT_GE(touched->size, std::min(drawn->size, kGapBetweenNeighbours) - kTolerance)
+                << key->path << " and " << other->path << " are touched " << touched->size << " apart, but drawn "
+                << drawn->size << " apart";
         }
     }
 }
@@ -168,12 +213,13 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
         const Vec2 size = node.rect.Size() / screen.Scale();
         if (!node.tappable || IsBackdrop(node)) continue;
         EXPECT_GE(node.rect.min.y / screen.Scale(), covered - kTolerance) << node.path << " is covered";
-        if (Contains(node, "/Key_") || Contains(node, "/Socket_")) continue;
+        if (IsKeyOrCell(node)) continue;
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
     ExpectReadableText(nodes);
     ExpectNothingSaidTwice(nodes);
     ExpectRoomBetweenNeighbours(nodes);
+    ExpectTouchesApartAsDrawn(nodes);
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);

@@ -159,6 +159,7 @@ void TourSetbacks(Tourist& tourist) {
     tourist.Tap("guessButton");
     WaitForStep(tourist, TurnStep::TypeGuess);
     while (!tourist.Game().CanTap("checkGuessButton")) TapAnyLetter(tourist);
+    tourist.Stop("guess-typed");
     tourist.Tap("checkGuessButton");
     tourist.Stop("wrong-guess", 1);
 
