@@ -12,8 +12,8 @@ namespace {
 
 using namespace level_ui;
 
-/// Each pill is wide enough for the longest that it shows in the theme's smallest text: a day of unlimited lives, and
-/// all that KiloFormat writes of gems, beside their plus, and of money.
+/// Each pill is wide enough for the longest that it shows in the theme's smallest text: the one life's clock, the time
+/// of unlimited lives in two parts, and all that KiloFormat writes of gems, beside their plus, and of money.
 constexpr float kPillHeight = 88, kLifeWidth = 226, kGemWidth = 290, kMoneyWidth = 226;
 /// Leaves room for the icon that overhangs each pill's left end.
 constexpr float kPillGap = 41, kIconSize = 100;
@@ -88,7 +88,9 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
-                .unlimitedLifeTimer = unlimitedText.GetNode().Add<core::CommonTimer>({.timerText = unlimitedText}),
+                // In its two largest parts, such as days:hours, so that days of unlimited lives fit the pill.
+                .unlimitedLifeTimer = unlimitedText.GetNode().Add<core::CommonTimer>(
+                    {.timerText = unlimitedText, .format = {.onlyTwoSegments = true}}),
                 .heartSprite = &FindSprite("icon/heart"),
                 .unlimitedHartSprite = &FindSprite("icon/heart_unlimited"),
             }),
