@@ -49,13 +49,18 @@ bool StandsInARow(const drive::UiNode& node) {
            Contains(node, "/Option_");
 }
 
-/// The currency that a counter of the HUD, or the copy that a popup brings, shows; empty for anything else.
-std::string_view CounterOf(const drive::UiNode& node) {
-    if (node.isControl) return {};
+/// The currency of a counter of the HUD, or of the copy that a popup brings, that the node belongs to; empty for
+/// anything else.
+std::string_view CurrencyOf(const drive::UiNode& node) {
     for (const std::string_view counter : {"/lifeIndicator/", "/gemIndicator/", "/moneyIndicator/"}) {
         if (Contains(node, counter)) return counter;
     }
     return {};
+}
+
+/// What a counter shows, as opposed to its button.
+std::string_view CounterOf(const drive::UiNode& node) {
+    return node.isControl ? std::string_view() : CurrencyOf(node);
 }
 
 bool SameCounter(const drive::UiNode& counter, const drive::UiNode& other) {
@@ -80,6 +85,10 @@ Rect InDesign(const Rect& rect) {
     return {rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 struct Gap {
     float size;
     /// Side by side, rather than one above the other.
@@ -100,7 +109,8 @@ std::optional<Gap> GapBetween(const Rect& a, const Rect& b) {
 }
 
 /// Tappable neighbours side by side, or one above the other in a column of their own, keep a gap that a finger can
-/// find between the least that they are touched by.
+/// find between the least that they are touched by. The counters stand close in their strip, but from anything else
+/// all that they paint keeps the gap too, an icon that overhangs or swells.
 void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
     std::vector<const drive::UiNode*> controls;
     for (const drive::UiNode& node : nodes) {
@@ -114,6 +124,11 @@ void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
             if (!touched || Overlap(aTouched, bTouched) || (!touched->inRow && ParentOf(a) != ParentOf(b))) continue;
             EXPECT_GE(touched->size, kGapBetweenNeighbours - kTolerance)
                 << a.path << " and " << b.path << " are " << touched->size << " apart";
+            if (CurrencyOf(a).empty() == CurrencyOf(b).empty()) continue;
+            const auto painted = GapBetween(InDesign(Union(a.target, a.art)), InDesign(Union(b.target, b.art)));
+            if (!painted) continue;
+            EXPECT_GE(painted->size, kGapBetweenNeighbours - kTolerance)
+                << "what " << a.path << " and " << b.path << " paint is " << painted->size << " apart";
         }
     }
 }

@@ -26,9 +26,10 @@ constexpr float kStripHeight = 220;
 constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kBurgerPlace{102, -146};
-/// Over a level, a gap to the right of the burger button and in line with it, in the corner that the contestants
-/// leave free.
-constexpr Vec2 kVisitPlace{320, kBurgerPlace.y};
+/// Over a level, in the corner that the contestants leave free: far enough right that the icon's swell keeps a gap to
+/// the burger button, and high enough that the pill's end keeps one to the contestant's frame on the narrowest
+/// screens.
+constexpr Vec2 kVisitPlace{360, -72};
 
 /// A counter on a button, under a node of its own that the indicator scales.
 struct Pill {
@@ -100,7 +101,8 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
 IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
     const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kMoneyWidth);
     const auto badge = kit::Badge(pill.counter.node, "multiplierBadge");
-    badge.node.Sized({116, 52}).At(anchor::kBottomRight, {-66, -8});
+    // Hangs from the middle, so that a visit over a level keeps it clear of the contestant's frame.
+    badge.node.Sized({116, 52}).At(anchor::kBottom, {0, -8});
     badge.label->style.size = kit::kCaption;
     return {pill.node.Add<MoneyIndicator>({
                 .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.swell},
