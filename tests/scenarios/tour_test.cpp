@@ -12,7 +12,7 @@ namespace {
 using core::TopLayerNotchAdjust;
 
 constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kGapBetweenNeighbours = 24, kScreenMargin = 36,
-                kTolerance = 1;
+                kTolerance = 1, kFaintestVisible = 0.02f;
 
 struct Display {
     const char* name;
@@ -161,6 +161,37 @@ void ExpectTouchesApartAsDrawn(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+bool LiesUnder(const Node& node, const Node& holder) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above == &holder) return true;
+    }
+    return false;
+}
+
+/// Play is the one large green shape: while it can be pressed, no picture lies on it but those of its own, such as
+/// its tag.
+void ExpectNothingOverPlay(const std::vector<drive::UiNode>& nodes) {
+    const auto play = std::ranges::find_if(
+        nodes, [](const drive::UiNode& node) { return node.tappable && node.Matches("playButton"); });
+    if (play == nodes.end()) return;
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    const Node* own = nullptr;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        if (!own) {
+            if (dynamic_cast<const Control*>(component) && node.Path() == play->path) own = node.Parent();
+            continue;
+        }
+        const auto* image = dynamic_cast<const Image*>(component);
+        if (!image || context.alpha * image->color.a <= kFaintestVisible || LiesUnder(node, *own)) continue;
+        const Rect painted = (App().screen.ToWindow() * context.placement.toWorld)
+                                 .Bounds(image->Painted(context.placement.rect))
+                                 .Intersect(play->drawn);
+        EXPECT_TRUE(painted.Empty()) << node.Path() << " lies on Play";
+    }
+}
+
 /// A screen says a thing once: a sentence of several words is not written twice.
 void ExpectNothingSaidTwice(const std::vector<drive::UiNode>& nodes) {
     constexpr auto kFewestWords = 3;
@@ -235,6 +266,7 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectNothingSaidTwice(nodes);
     ExpectRoomBetweenNeighbours(nodes);
     ExpectTouchesApartAsDrawn(nodes);
+    ExpectNothingOverPlay(nodes);
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);
