@@ -192,6 +192,27 @@ void ExpectNothingOverPlay(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+/// The list that a name in a table belongs to: it holds the name's row, or the copy of the player's own row that is
+/// pinned to its edge.
+std::string_view TableOf(const drive::UiNode& name) {
+    const auto parent = [](std::string_view path) { return path.substr(0, path.rfind('/')); };
+    const std::string_view table = parent(parent(name.path));
+    return table.ends_with("TopRow") || table.ends_with("BottomRow") ? parent(table) : table;
+}
+
+/// The names down a table are of one size, so that none looks more important than another.
+void ExpectOneNameSizeInATable(const std::vector<drive::UiNode>& nodes) {
+    std::map<std::string_view, float> sizeOf;
+    for (const drive::UiNode& node : nodes) {
+        if (!node.Matches("playerName")) continue;
+        const std::string_view table = TableOf(node);
+        const float size = node.textSize / App().screen.Scale();
+        const auto [first, isNew] = sizeOf.try_emplace(table, size);
+        EXPECT_TRUE(isNew || std::abs(first->second - size) < kTolerance)
+            << node.path << " is written at " << size << ", another name of its table at " << first->second;
+    }
+}
+
 /// A screen says a thing once: a sentence of several words is not written twice.
 void ExpectNothingSaidTwice(const std::vector<drive::UiNode>& nodes) {
     constexpr auto kFewestWords = 3;
@@ -267,6 +288,7 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectRoomBetweenNeighbours(nodes);
     ExpectTouchesApartAsDrawn(nodes);
     ExpectNothingOverPlay(nodes);
+    ExpectOneNameSizeInATable(nodes);
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);
