@@ -92,6 +92,13 @@ void SeeOpponents(Tourist& tourist) {
     Rigging().botTestSpinWheelUnit = SlotWheelUnitType::_750_Dollars;
     WaitForStep(tourist, TurnStep::OpponentMove);
     for (const auto* stop : {"opponent-1", "opponent-2", "opponent-3"}) tourist.Stop(stop, 1.6);
+    // With money enough for it.
+    for (const auto& opponent : Level().Contestants() | std::views::drop(1)) opponent->SetMoney(5000);
+    Rigging().botTestDecision = gameplay::BotDecision::BuyVowel;
+    const Node& vowelCard = *App().scenes.Tree().Find("boyBuyingVowelPanel");
+    tourist.WaitFor("an opponent to buy a vowel", [&] { return vowelCard.IsActive(); });
+    tourist.Stop("opponent-vowel", 1.4);
+    Rigging().botTestDecision = gameplay::BotDecision::Spin;
     Rigging().botTestSpinWheelUnit = SlotWheelUnitType::BANKRUPT;
     tourist.Stop("next-opponent-bankrupt", 4.8);
     Rigging().botTestDecision = gameplay::BotDecision::Pass;
