@@ -308,6 +308,11 @@ TEST_F(MainLevel, ATurkishLevelIsPlayedWithItsOwnLetters) {
     options.locale = "tr";
     Begin();
     EXPECT_THAT(Overflowing(), testing::IsEmpty());
+    const auto& vowelCard = *App().scenes.Tree().Find("boyBuyingVowelPanel")->GetInChildren<Label>();
+    EXPECT_THAT(
+        core::LettersOf(vowelCard.Text(), core::TarvelLocalizationLanguages::Turkish),
+        testing::ElementsAre(Letter::A, Letter::E, Letter::I, Letter::İ, Letter::O, Letter::Ö, Letter::U, Letter::Ü))
+        << "an opponent's vowel card";
     Spin(Slot::_1500_Dollars);
     WaitForStep(Step::ChooseConsonant);
     EXPECT_TRUE(Shows("Key_Ş"));

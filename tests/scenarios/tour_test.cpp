@@ -12,7 +12,7 @@ namespace {
 using core::TopLayerNotchAdjust;
 
 constexpr float kSmallestTouchTarget = 132, kSmallestText = 30, kGapBetweenNeighbours = 24, kScreenMargin = 36,
-                kTolerance = 1;
+                kTolerance = 1, kFaintestVisible = 0.02f;
 
 struct Display {
     const char* name;
@@ -49,13 +49,18 @@ bool StandsInARow(const drive::UiNode& node) {
            Contains(node, "/Option_");
 }
 
-/// The currency that a counter of the HUD, or the copy that a popup brings, shows; empty for anything else.
-std::string_view CounterOf(const drive::UiNode& node) {
-    if (node.isControl) return {};
+/// The currency of a counter of the HUD, or of the copy that a popup brings, that the node belongs to; empty for
+/// anything else.
+std::string_view CurrencyOf(const drive::UiNode& node) {
     for (const std::string_view counter : {"/lifeIndicator/", "/gemIndicator/", "/moneyIndicator/"}) {
         if (Contains(node, counter)) return counter;
     }
     return {};
+}
+
+/// What a counter shows, as opposed to its button.
+std::string_view CounterOf(const drive::UiNode& node) {
+    return node.isControl ? std::string_view() : CurrencyOf(node);
 }
 
 bool SameCounter(const drive::UiNode& counter, const drive::UiNode& other) {
@@ -76,28 +81,135 @@ std::string_view ParentOf(const drive::UiNode& node) {
     return std::string_view(node.path).substr(0, node.path.rfind('/'));
 }
 
+Rect InDesign(const Rect& rect) {
+    return {rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+struct Gap {
+    float size;
+    /// Side by side, rather than one above the other.
+    bool inRow;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::greaterThan(a.Intersect(b).Size(), Vec2{0}));
+}
+
+/// Between two rectangles side by side, or one above the other, and less than nothing where they overlap; nothing
+/// when they are neither.
+std::optional<Gap> GapBetween(const Rect& a, const Rect& b) {
+    const Vec2 overlap = a.Intersect(b).Size(), smaller = glm::min(a.Size(), b.Size());
+    if (overlap.y >= smaller.y / 2) return Gap{-overlap.x, true};
+    if (overlap.x >= smaller.x / 2) return Gap{-overlap.y, false};
+    return std::nullopt;
+}
+
 /// Tappable neighbours side by side, or one above the other in a column of their own, keep a gap that a finger can
-/// find between the least that they are touched by.
+/// find between the least that they are touched by. The counters stand close in their strip, but from anything else
+/// all that they paint keeps the gap too, an icon that overhangs or swells.
 void ExpectRoomBetweenNeighbours(const std::vector<drive::UiNode>& nodes) {
     std::vector<const drive::UiNode*> controls;
     for (const drive::UiNode& node : nodes) {
         if (node.tappable && !IsBackdrop(node) && !StandsInARow(node)) controls.push_back(&node);
     }
-    const auto inDesign = [](const Rect& rect) {
-        return Rect{rect.min / App().screen.Scale(), rect.max / App().screen.Scale()};
-    };
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const Rect a = inDesign(controls[i]->target), b = inDesign(controls[j]->target);
-            const Vec2 overlap = a.Intersect(b).Size(), smaller = glm::min(a.Size(), b.Size());
-            if (overlap.x > 0 && overlap.y > 0) continue;  // One lies on the other.
-            const bool inRow = overlap.y >= smaller.y / 2;
-            const bool inColumn = overlap.x >= smaller.x / 2 && ParentOf(*controls[i]) == ParentOf(*controls[j]);
-            if (!inRow && !inColumn) continue;
-            const float gap = inRow ? -overlap.x : -overlap.y;
-            EXPECT_GE(gap, kGapBetweenNeighbours - kTolerance)
-                << controls[i]->path << " and " << controls[j]->path << " are " << gap << " apart";
+            const drive::UiNode &a = *controls[i], &b = *controls[j];
+            const Rect aTouched = InDesign(a.target), bTouched = InDesign(b.target);
+            const auto touched = GapBetween(aTouched, bTouched);
+            if (!touched || Overlap(aTouched, bTouched) || (!touched->inRow && ParentOf(a) != ParentOf(b))) continue;
+            EXPECT_GE(touched->size, kGapBetweenNeighbours - kTolerance)
+                << a.path << " and " << b.path << " are " << touched->size << " apart";
+            if (CurrencyOf(a).empty() == CurrencyOf(b).empty()) continue;
+            const auto painted = GapBetween(InDesign(Union(a.target, a.art)), InDesign(Union(b.target, b.art)));
+            if (!painted) continue;
+            EXPECT_GE(painted->size, kGapBetweenNeighbours - kTolerance)
+                << "what " << a.path << " and " << b.path << " paint is " << painted->size << " apart";
         }
+    }
+}
+
+bool IsKeyOrCell(const drive::UiNode& node) {
+    return Contains(node, "/Key_") || Contains(node, "/Socket_");
+}
+
+/// Keys and cells are smaller than a finger and stand close to each other, but the touch between them and any other
+/// neighbour keeps at least the room that their art leaves.
+void ExpectTouchesApartAsDrawn(const std::vector<drive::UiNode>& nodes) {
+    std::vector<const drive::UiNode*> keys, others;
+    for (const drive::UiNode& node : nodes) {
+        if (!node.tappable || IsBackdrop(node)) continue;
+        if (IsKeyOrCell(node)) {
+            keys.push_back(&node);
+        } else if (!StandsInARow(node)) {
+            others.push_back(&node);
+        }
+    }
+    for (const drive::UiNode* key : keys) {
+        for (const drive::UiNode* other : others) {
+            const auto drawn = GapBetween(InDesign(key->drawn), InDesign(other->drawn));
+            const auto touched = GapBetween(InDesign(key->rect), InDesign(other->rect));
+            if (!drawn || !touched) continue;
+            EXPECT_GE(touched->size, std::min(drawn->size, kGapBetweenNeighbours) - kTolerance)
+                << key->path << " and " << other->path << " are touched " << touched->size << " apart, but drawn "
+                << drawn->size << " apart";
+        }
+    }
+}
+
+bool LiesUnder(const Node& node, const Node& holder) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above == &holder) return true;
+    }
+    return false;
+}
+
+/// Play is the one large green shape: while it can be pressed, no picture lies on it but those of its own, such as
+/// its tag.
+void ExpectNothingOverPlay(const std::vector<drive::UiNode>& nodes) {
+    const auto play = std::ranges::find_if(
+        nodes, [](const drive::UiNode& node) { return node.tappable && node.Matches("playButton"); });
+    if (play == nodes.end()) return;
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    const Node* own = nullptr;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        if (!own) {
+            if (dynamic_cast<const Control*>(component) && node.Path() == play->path) own = node.Parent();
+            continue;
+        }
+        const auto* image = dynamic_cast<const Image*>(component);
+        if (!image || context.alpha * image->color.a <= kFaintestVisible || LiesUnder(node, *own)) continue;
+        const Rect painted = (App().screen.ToWindow() * context.placement.toWorld)
+                                 .Bounds(image->Painted(context.placement.rect))
+                                 .Intersect(play->drawn);
+        EXPECT_TRUE(painted.Empty()) << node.Path() << " lies on Play";
+    }
+}
+
+/// The list that a name in a table belongs to: it holds the name's row, or the copy of the player's own row that is
+/// pinned to its edge.
+std::string_view TableOf(const drive::UiNode& name) {
+    const auto parent = [](std::string_view path) { return path.substr(0, path.rfind('/')); };
+    const std::string_view table = parent(parent(name.path));
+    return table.ends_with("TopRow") || table.ends_with("BottomRow") ? parent(table) : table;
+}
+
+/// The names down a table are of one size, so that none looks more important than another.
+void ExpectOneNameSizeInATable(const std::vector<drive::UiNode>& nodes) {
+    std::map<std::string_view, float> sizeOf;
+    for (const drive::UiNode& node : nodes) {
+        if (!node.Matches("playerName")) continue;
+        const std::string_view table = TableOf(node);
+        const float size = node.textSize / App().screen.Scale();
+        const auto [first, isNew] = sizeOf.try_emplace(table, size);
+        EXPECT_TRUE(isNew || std::abs(first->second - size) < kTolerance)
+            << node.path << " is written at " << size << ", another name of its table at " << first->second;
     }
 }
 
@@ -168,12 +280,15 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
         const Vec2 size = node.rect.Size() / screen.Scale();
         if (!node.tappable || IsBackdrop(node)) continue;
         EXPECT_GE(node.rect.min.y / screen.Scale(), covered - kTolerance) << node.path << " is covered";
-        if (Contains(node, "/Key_") || Contains(node, "/Socket_")) continue;
+        if (IsKeyOrCell(node)) continue;
         EXPECT_GE(std::min(size.x, size.y), kSmallestTouchTarget - kTolerance) << node.path << " is too small";
     }
     ExpectReadableText(nodes);
     ExpectNothingSaidTwice(nodes);
     ExpectRoomBetweenNeighbours(nodes);
+    ExpectTouchesApartAsDrawn(nodes);
+    ExpectNothingOverPlay(nodes);
+    ExpectOneNameSizeInATable(nodes);
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectLivesOverPopup(game, nodes);

@@ -61,6 +61,8 @@ void AnswerUi(Driver& driver, const Arguments&, Json& answer) {
         }
         const glm::ivec2 targetCorner = glm::round(node.target.min), targetSize = glm::round(node.target.Size());
         nodes.back()["leastTouchArea"] = {targetCorner.x, targetCorner.y, targetSize.x, targetSize.y};
+        const glm::ivec2 artCorner = glm::round(node.art.min), artSize = glm::round(node.art.Size());
+        nodes.back()["art"] = {artCorner.x, artCorner.y, artSize.x, artSize.y};
         nodes.back()["reachedByTouch"] = node.reachable;
     }
 }

@@ -16,19 +16,21 @@ Transform ToPixels(const Placement& placement) {
     return App().screen.ToWindow() * placement.toWorld;
 }
 
-Rect InPixels(const Placement& placement, Edges pad = {}, Vec2 smallest = Vec2{0}) {
-    const Rect padded = placement.rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top});
-    const Rect grown = Rect::Around(padded.Center(), glm::max(padded.Size(), smallest));
-    return ToPixels(placement).Bounds(grown);
+Rect InPixels(const Placement& placement, Rect local) {
+    return ToPixels(placement).Bounds(local);
+}
+
+Rect InPixels(const Placement& placement) {
+    return InPixels(placement, placement.rect);
 }
 
 UiNode Describe(const Control& control, const Placement& placement, const Composition& composition) {
-    const Rect rect = InPixels(placement, control.touchPadding, control.smallestTouchArea);
+    const Rect rect = InPixels(placement, control.TouchArea(placement.rect));
     const UiComponent* hit = composition.ComponentAt(App().screen.ToWindow().Inverse() * rect.Center());
     const bool reachable = hit && Input::ControlFor(&hit->GetNode()) == &control;
     return {.path = control.GetNode().Path(),
             .rect = rect,
-            .target = InPixels(placement, {}, control.smallestTouchArea),
+            .target = InPixels(placement, control.LeastTouchArea(placement.rect)),
             .drawn = InPixels(placement),
             .isControl = true,
             .reachable = reachable,
@@ -42,6 +44,15 @@ UiNode Describe(Label& label, const Placement& placement) {
             .rect = InPixels(placement),
             .textSize = layout.FontSize() * glm::length(ToPixels(placement).yAxis),
             .overflows = layout.Overflows()};
+}
+
+/// Grows `art` by what the image paints, where its clip lets it show.
+void AddArt(Rect& art, const Image& image, const UiContext& context) {
+    Rect painted = context.placement.toWorld.Bounds(image.Painted(context.placement.rect));
+    if (context.clip) painted = painted.Intersect(*context.clip);
+    if (painted.Empty()) return;
+    painted = App().screen.ToWindow().Bounds(painted);
+    art = art.Empty() ? painted : Rect{glm::min(art.min, painted.min), glm::max(art.max, painted.max)};
 }
 
 }  // namespace
@@ -59,11 +70,15 @@ std::vector<UiNode> ReportUi() {
     composition.Gather(App().scenes.Tree());
     std::vector<UiNode> nodes;
     std::map<const Control*, std::size_t> indexOf;
+    std::map<const Control*, Rect> artOf;
     for (const auto& [component, context] : composition.Items()) {
         if (!IsOnScreen(context)) continue;
         if (const auto* control = dynamic_cast<const Control*>(component)) {
             indexOf[control] = nodes.size();
             nodes.push_back(Describe(*control, context.placement, composition));
+        }
+        if (const auto* image = dynamic_cast<const Image*>(component); image && image->color.a > kFaintestVisible) {
+            if (const Control* owner = Input::ControlFor(&image->GetNode())) AddArt(artOf[owner], *image, context);
         }
         auto* label = dynamic_cast<Label*>(component);
         if (!label || label->Text().empty() || label->color.a <= kFaintestVisible) continue;
@@ -72,6 +87,10 @@ std::vector<UiNode> ReportUi() {
             UiNode& control = nodes[owner->second];
             control.text += (control.text.empty() ? "" : " ") + nodes.back().text;
         }
+    }
+    for (const auto& [control, index] : indexOf) {
+        const auto art = artOf.find(control);
+        nodes[index].art = art != artOf.end() && !art->second.Empty() ? art->second : nodes[index].drawn;
     }
     return nodes;
 }

@@ -20,6 +20,9 @@ struct UiNode {
     Rect target;
     /// For a control, its own rectangle, where its art lies.
     Rect drawn;
+    /// For a control, what its pictures and those below it paint, such as an icon that overhangs its end or swells;
+    /// its own rectangle when it paints none.
+    Rect art;
     /// For a label, the height of its letters' em box in pixels, after shrinking to fit and scaling.
     float textSize = 0;
     bool isControl = false;

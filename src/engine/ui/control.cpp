@@ -20,9 +20,19 @@ bool Control::Responds() const {
 
 bool Control::Catches(Vec2 local, Rect rect) const {
     const Edges& pad = touchPadding;
-    const Rect padded = rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top});
-    return padded.Contains(local) ||
-           Rect::Around(rect.Center(), glm::max(rect.Size(), smallestTouchArea)).Contains(local);
+    return rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top}).Contains(local) ||
+           LeastTouchArea(rect).Contains(local);
+}
+
+Rect Control::LeastTouchArea(Rect rect) const {
+    const Vec2 size = glm::max(rect.Size(), smallestTouchArea), fixed = rect.At(touchAreaPivot);
+    return {fixed - size * touchAreaPivot, fixed + size * (1.f - touchAreaPivot)};
+}
+
+Rect Control::TouchArea(Rect rect) const {
+    const Edges& pad = touchPadding;
+    const Rect padded = rect.Inset({-pad.left, -pad.bottom, -pad.right, -pad.top}), least = LeastTouchArea(rect);
+    return {glm::min(padded.min, least.min), glm::max(padded.max, least.max)};
 }
 
 void Control::OnEnable() {

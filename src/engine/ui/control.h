@@ -19,11 +19,18 @@ public:
     SelectionState State() const { return state; }
 
     bool Catches(Vec2 local, Rect rect) const override;
+    /// Its own rectangle, grown to the smallest touch area.
+    Rect LeastTouchArea(Rect rect) const;
+    /// All that a touch reaches it on: the least touch area and the padding.
+    Rect TouchArea(Rect rect) const;
 
     /// Grows the touch area of slim art.
     Edges touchPadding;
     /// A control smaller than this is touched as if it were this large.
     Vec2 smallestTouchArea{0};
+    /// The point of its rectangle that stays put as it is grown to the smallest touch area: the middle, or a side
+    /// that faces a neighbour, such as (0.5, 0) to grow only upwards.
+    Vec2 touchAreaPivot{0.5f};
     Event<SelectionState> stateChanged;
 
 protected:

@@ -18,13 +18,28 @@ void Image::Draw(DrawList& list, Rect rect, const Paint& inherited) {
     if (!sprite) return list.AddRect(Filled(rect), paint);
     if (fit == ImageFit::Cover) return DrawCovering(list, rect, paint);
     if (fit == ImageFit::Contain) {
-        const Vec2 room = rect.Size() / sprite->size;
-        rect = Rect::Around(rect.Center(), sprite->size * std::min(room.x, room.y));
+        rect = Contained(rect);
     } else if (sprite->border != Edges{}) {
         return DrawSliced(list, Filled(rect), paint);
     }
     if (fillAmount < 1) return list.AddFilled(*sprite, rect, paint, fillMethod, fillAmount);
     list.AddSprite(*sprite, rect, paint);
+}
+
+Rect Image::Painted(Rect rect) const {
+    if (!sprite || fit == ImageFit::Cover || sprite->border != Edges{}) return rect;
+    if (fit == ImageFit::Contain) rect = Contained(rect);
+    for (const auto& rasters : sprite->images) {
+        if (rasters.empty()) continue;
+        const Rect visible = rasters.front().visible;
+        return {rect.At(visible.min), rect.At(visible.max)};
+    }
+    return rect;
+}
+
+Rect Image::Contained(Rect rect) const {
+    const Vec2 room = rect.Size() / sprite->size;
+    return Rect::Around(rect.Center(), sprite->size * std::min(room.x, room.y));
 }
 
 void Image::DrawSliced(DrawList& list, Rect rect, const Paint& paint) const {

@@ -30,6 +30,9 @@ public:
 
     void SetSprite(std::string_view name) { sprite = &FindSprite(name); }
     void Draw(DrawList& list, Rect rect, const Paint& paint) override;
+    /// The part of the rectangle that it paints: a picture in its proportions where it keeps them, and without the
+    /// clear margins of its sprite.
+    Rect Painted(Rect rect) const;
 
     const Sprite* sprite = nullptr;
     ImageFit fit = ImageFit::Stretch;
@@ -42,6 +45,7 @@ public:
     bool additive = false;
 
 private:
+    Rect Contained(Rect rect) const;
     void DrawSliced(DrawList& list, Rect rect, const Paint& paint) const;
     void DrawCovering(DrawList& list, Rect rect, const Paint& paint) const;
     Rect Filled(Rect rect) const;

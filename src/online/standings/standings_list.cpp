@@ -1,5 +1,7 @@
 #include "online/standings/standings_list.h"
 
+#include "online/standings/standings_row.h"
+
 namespace quorvex::online {
 
 void StandingsList::SetRows(int rowCount, std::optional<int> ownRowIndex, Fill fillRow) {
@@ -13,6 +15,7 @@ void StandingsList::SetRows(int rowCount, std::optional<int> ownRowIndex, Fill f
 }
 
 void StandingsList::Refill() {
+    nameSize = SharedNameSize();
     for (RowSlot& slot : slots) slot.index = kNoEntry;
     playerTopRow.index = playerBottomRow.index = kNoEntry;
     Arrange();
@@ -37,6 +40,20 @@ void StandingsList::OnCreate() {
     App().screen.resized.Subscribe(*this, &StandingsList::Arrange);
 }
 
+std::optional<float> StandingsList::SharedNameSize() {
+    if (!measuringRow.holder) {
+        measuringRow = AddSlot(parts.scrollView->Content(), "measuringRow");
+        measuringRow.holder->SetActive(false);
+    }
+    auto* row = measuringRow.row->Get<StandingsRow>();
+    std::optional<float> shared;
+    for (int index = 0; row && index < count; ++index) {
+        fill(*measuringRow.row, index);
+        shared = std::min(shared.value_or(std::numeric_limits<float>::max()), row->NameSizeNeeded());
+    }
+    return shared;
+}
+
 StandingsList::RowSlot StandingsList::AddSlot(Node& parent, std::string name) const {
     RowSlot slot;
     slot.holder = parent.Instantiate(std::move(name), [&](Node& holder) {
@@ -48,7 +65,9 @@ StandingsList::RowSlot StandingsList::AddSlot(Node& parent, std::string name) co
 
 void StandingsList::Assign(RowSlot& slot, int index) const {
     slot.holder->SetActive(index != kNoEntry);
-    if (std::exchange(slot.index, index) != index && index != kNoEntry) fill(*slot.row, index);
+    if (std::exchange(slot.index, index) == index || index == kNoEntry) return;
+    if (auto* row = slot.row->Get<StandingsRow>()) row->ShareNameSize(nameSize);
+    fill(*slot.row, index);
 }
 
 // Entry i always uses slot i modulo their number, so a row that stays in view is never filled again.

@@ -9,7 +9,7 @@
 namespace quorvex::online {
 
 /// A scrolling table of any length that builds only the rows in view and reuses them. While the player's own row is
-/// scrolled out of view, a copy of it is pinned to the edge that it left by.
+/// scrolled out of view, a copy of it is pinned to the edge that it left by. The names of all its rows share one size.
 class StandingsList final : public Component {
 public:
     /// Shows the entry of that index on a row that the template made.
@@ -46,6 +46,8 @@ private:
     };
 
     void OnCreate() override;
+    /// The largest size at which every name of the table fits, as small as the rows' looks allow.
+    std::optional<float> SharedNameSize();
     RowSlot AddSlot(Node& parent, std::string name) const;
     void Assign(RowSlot& slot, int index) const;
     void Arrange();
@@ -60,6 +62,9 @@ private:
     std::optional<int> ownIndex;
     std::vector<RowSlot> slots;
     RowSlot playerTopRow, playerBottomRow;
+    /// Hidden, it shows each entry in turn to find the size of the names.
+    RowSlot measuringRow;
+    std::optional<float> nameSize;
 };
 
 }  // namespace quorvex::online

@@ -16,7 +16,9 @@ void StandingsRow::Show(const Entry& entry) {
     const Look& look = onPodium ? parts.podiumLooks[place] : entry.own ? parts.ownLook : parts.plainLook;
     parts.rowBGImage->sprite = look.background;
     parts.scorePill->color = look.pillColor;
+    lookNameStyle = look.nameStyle;
     parts.playerName->style = look.nameStyle;
+    if (sharedNameSize) parts.playerName->style.size = parts.playerName->style.minSize = *sharedNameSize;
     parts.rowFrameImage->SetActive(entry.own);
     ShowOrHide(*parts.medal, onPodium ? parts.medals[place] : nullptr);
 
@@ -25,6 +27,14 @@ void StandingsRow::Show(const Entry& entry) {
     parts.playerScore->SetText(entry.scoreText);
     ShowOrHide(*parts.portrait, entry.portrait);
     ShowGift(entry.gift);
+}
+
+float StandingsRow::NameSizeNeeded() {
+    Label& name = *parts.playerName;
+    const TextStyle shown = std::exchange(name.style, lookNameStyle);
+    const float size = name.Layout().FontSize();
+    name.style = shown;
+    return size;
 }
 
 void StandingsRow::ShowGift(const Sprite* gift) const {

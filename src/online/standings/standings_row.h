@@ -43,11 +43,18 @@ public:
 
     void Show(const Entry& entry);
     Button& RewardButton() const { return *parts.rewardInfoButton; }
+    /// The size at which the name that it shows fits, as small as its look allows.
+    float NameSizeNeeded();
+    /// From the next `Show` on, names are written at this size, which a table's rows share; none lets each name fit
+    /// by itself.
+    void ShareNameSize(std::optional<float> size) { sharedNameSize = size; }
 
 private:
     void ShowGift(const Sprite* gift) const;
 
     Setup parts;
+    TextStyle lookNameStyle;
+    std::optional<float> sharedNameSize;
 };
 
 }  // namespace quorvex::online

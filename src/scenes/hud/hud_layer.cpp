@@ -12,8 +12,8 @@ namespace {
 
 using namespace level_ui;
 
-/// Each pill is wide enough for the longest that it shows in the theme's smallest text: a day of unlimited lives, and
-/// all that KiloFormat writes of gems, beside their plus, and of money.
+/// Each pill is wide enough for the longest that it shows in the theme's smallest text: the one life's clock, the time
+/// of unlimited lives in two parts, and all that KiloFormat writes of gems, beside their plus, and of money.
 constexpr float kPillHeight = 88, kLifeWidth = 226, kGemWidth = 290, kMoneyWidth = 226;
 /// Leaves room for the icon that overhangs each pill's left end.
 constexpr float kPillGap = 41, kIconSize = 100;
@@ -26,9 +26,10 @@ constexpr float kStripHeight = 220;
 constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kBurgerPlace{102, -146};
-/// Over a level, a gap to the right of the burger button and in line with it, in the corner that the contestants
-/// leave free.
-constexpr Vec2 kVisitPlace{320, kBurgerPlace.y};
+/// Over a level, in the corner that the contestants leave free: far enough right that the icon's swell keeps a gap to
+/// the burger button, and high enough that the pill's end keeps one to the contestant's frame on the narrowest
+/// screens.
+constexpr Vec2 kVisitPlace{360, -72};
 
 /// A counter on a button, under a node of its own that the indicator scales.
 struct Pill {
@@ -88,7 +89,9 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
-                .unlimitedLifeTimer = unlimitedText.GetNode().Add<core::CommonTimer>({.timerText = unlimitedText}),
+                // In its two largest parts, such as days:hours, so that days of unlimited lives fit the pill.
+                .unlimitedLifeTimer = unlimitedText.GetNode().Add<core::CommonTimer>(
+                    {.timerText = unlimitedText, .format = {.onlyTwoSegments = true}}),
                 .heartSprite = &FindSprite("icon/heart"),
                 .unlimitedHartSprite = &FindSprite("icon/heart_unlimited"),
             }),
@@ -98,7 +101,8 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
 IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
     const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kMoneyWidth);
     const auto badge = kit::Badge(pill.counter.node, "multiplierBadge");
-    badge.node.Sized({116, 52}).At(anchor::kBottomRight, {-66, -8});
+    // Hangs from the middle, so that a visit over a level keeps it clear of the contestant's frame.
+    badge.node.Sized({116, 52}).At(anchor::kBottom, {0, -8});
     badge.label->style.size = kit::kCaption;
     return {pill.node.Add<MoneyIndicator>({
                 .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.swell},

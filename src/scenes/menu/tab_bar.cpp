@@ -38,14 +38,19 @@ core::ButtonWarningIcon& BuildWarningIcon(Node& tab) {
     return tab.Add<core::ButtonWarningIcon>({.warningImage = badge.node.Get<Image>()});
 }
 
-/// It grows from its tail, which points at the tab.
-Node& BuildLockedNotice(Node& tab) {
-    constexpr Vec2 kSize{560, 170};
-    constexpr Vec2 kTail{0.76f, 0};
-    Node& bubble = kit::SpeechBubble(tab, "buttonLockedWarning", LocalizationContents::LEAGUE_CONDITION, kSize).node;
-    bubble.Pivoted(kTail).At(anchor::kTop, {0, 16}).SetActive(false);
-    bubble.Find("tail")->At(kTail, {0, 11});
-    return bubble;
+/// In the league bar's place on the home page, which stays empty until the league opens: a gap above Play's tag, and
+/// clear of the cast above. It grows from its tail, which points down at the League tab beside the tag. It keeps its
+/// height above the bar's top, as the home page's controls move up with the bar over a screen's lower edge.
+Node& BuildLockedNotice(Node& bar) {
+    constexpr Vec2 kSize{720, 104};
+    constexpr Vec2 kTail{0.925f, 0};
+    constexpr float kBottomOverScreenEdge = 514;
+    const kit::Plate bubble =
+        kit::SpeechBubble(bar, "buttonLockedWarning", LocalizationContents::LEAGUE_CONDITION, kSize);
+    const Vec2 tail{-kit::kMargin - kSize.x * (1 - kTail.x), kBottomOverScreenEdge - kBarHeight};
+    bubble.node.Pivoted(kTail).At(anchor::kTopRight, tail).SetActive(false);
+    bubble.node.Find("tail")->At(kTail, {0, 11});
+    return bubble.node;
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ Node& BuildTabBar(Node& layer, menus::MainMenuPages& pages) {
         .snapper = pages,
         .tabScrollBarPanel = highlight.Stretch({.left = 30, .right = 30, .top = -32}),
         .leaderboardButtonWarningIcon = BuildWarningIcon(league.GetNode()),
-        .buttonLockedWarning = BuildLockedNotice(league.GetNode()),
+        .buttonLockedWarning = BuildLockedNotice(bar.GetNode()),
         .tutorialHandPrefab = TutorialHandTemplate(kTutorialHandOrder),
         .leagueButtonTutorialHandPointReference = league.GetNode().AddChild().At(anchor::kTop, {-20, -40}),
     });

@@ -17,7 +17,8 @@ kit::Piece<Label> SmallCount(Node& icon, std::string name, Vec2 offset) {
 
 kit::Piece<online::LeaguePanelPlayerRow> LeagueRowOf(const StandingsRowParts& row) {
     Node& flame = kit::Icon(row.besideScore, "flame", "icon/flame", 84).At(anchor::kCenter, {-14, 2});
-    Node& trophy = kit::Icon(row.avatar, "playerTrophyObject", "icon/trophy", 58).At(anchor::kCenter, {46, -26});
+    // On the frame's lower right, and a gap short of the name beside the avatar.
+    Node& trophy = kit::Icon(row.avatar, "playerTrophyObject", "icon/trophy", 58).At(anchor::kCenter, {30, -32});
     return row.node.Add<online::LeaguePanelPlayerRow>({
         .row = row.row,
         .playerStreakPoint = SmallCount(flame, "playerStreakPoint", {32, -20}),

@@ -9,7 +9,8 @@ using online::StandingsRow;
 
 constexpr Color kGround = Color::Hex(0x190A45);
 constexpr float kRowHeight = 126, kRowPitch = 134;
-/// Names keep nearly one size down a table, and only one longer than the row can hold at the smallest size is cut.
+/// A table writes its names at the largest size at which all of them fit, and cuts only one longer than the row can
+/// hold at the smallest size.
 constexpr float kNameSize = 40, kSmallestName = kit::kSmallestText;
 /// The score pill holds all that KiloFormat writes.
 constexpr float kPillWidth = 218, kPillMargin = 22, kRewardWidth = 115;

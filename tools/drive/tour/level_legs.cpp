@@ -1,7 +1,10 @@
 #include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "drive/tour/legs.h"
 #include "flow/game_manager.h"
+#include "flow/state/level_rewards.h"
 #include "gameplay/level/main_level_controller.h"
+#include "level_ui/hud/currency_animator.h"
 #include "level_ui/hud/hud.h"
 #include "level_ui/tutorial/tutorial_hand.h"
 #include "menus/popups/pop_up_group.h"
@@ -70,11 +73,32 @@ void SeeSpin(Tourist& tourist) {
     tourist.Stop("reveal");
 }
 
+/// As the level after a win starts: its money flies in to the counter that visits, which swells as each coin lands.
+void SeeMoneyVisit(Tourist& tourist) {
+    constexpr int kLastLevelsMoney = 4500;
+    constexpr double kSwellSeconds = 0.4;
+    level_ui::Hud::ShowBrieflyOverLevel(level_ui::Hud::HudButtons::MoneyButton);
+    tourist.Stop("money-visits", 2);
+    const core::Currency& money = core::PlayerRecord().Money;
+    const std::int64_t shown = money.FakeAmount();
+    level_ui::CurrencyAnimator::AnimateMoney(kLastLevelsMoney, flow::level_rewards::MoneyPerUnit(kLastLevelsMoney),
+                                             App().screen.Stage().Center());
+    tourist.WaitFor("the first coin to land", [&] { return money.FakeAmount() != shown; });
+    tourist.Watch("money-swells", kSwellSeconds);
+}
+
 void SeeOpponents(Tourist& tourist) {
     Rigging().botTestDecision = gameplay::BotDecision::Spin;
     Rigging().botTestSpinWheelUnit = SlotWheelUnitType::_750_Dollars;
     WaitForStep(tourist, TurnStep::OpponentMove);
     for (const auto* stop : {"opponent-1", "opponent-2", "opponent-3"}) tourist.Stop(stop, 1.6);
+    // With money enough for it.
+    for (const auto& opponent : Level().Contestants() | std::views::drop(1)) opponent->SetMoney(5000);
+    Rigging().botTestDecision = gameplay::BotDecision::BuyVowel;
+    const Node& vowelCard = *App().scenes.Tree().Find("boyBuyingVowelPanel");
+    tourist.WaitFor("an opponent to buy a vowel", [&] { return vowelCard.IsActive(); });
+    tourist.Stop("opponent-vowel", 1.4);
+    Rigging().botTestDecision = gameplay::BotDecision::Spin;
     Rigging().botTestSpinWheelUnit = SlotWheelUnitType::BANKRUPT;
     tourist.Stop("next-opponent-bankrupt", 4.8);
     Rigging().botTestDecision = gameplay::BotDecision::Pass;
@@ -124,9 +148,7 @@ void TourTutorial(Tourist& tourist) {
 void TourLevel(Tourist& tourist) {
     PrepareRegular(tourist);
     StartLevel(tourist);
-    // As a level that follows another pays the last one's money, or takes a life for it.
-    level_ui::Hud::ShowBrieflyOverLevel(level_ui::Hud::HudButtons::MoneyButton);
-    tourist.Stop("money-visits", 2);
+    SeeMoneyVisit(tourist);
     tourist.Stop("turn", 3);
     tourist.Tap("buyVowelButton");
     tourist.Stop("vowel-offer");
@@ -159,6 +181,7 @@ void TourSetbacks(Tourist& tourist) {
     tourist.Tap("guessButton");
     WaitForStep(tourist, TurnStep::TypeGuess);
     while (!tourist.Game().CanTap("checkGuessButton")) TapAnyLetter(tourist);
+    tourist.Stop("guess-typed");
     tourist.Tap("checkGuessButton");
     tourist.Stop("wrong-guess", 1);
 

@@ -96,7 +96,8 @@ void TourMenu(Tourist& tourist) {
 
     PrepareRegular(tourist, kVeteran);
     StartInMenu(tourist);
-    level_ui::Hud::GiveUnlimitedLife(24 * 60);
+    // Over two days of them: a day's bundle can be bought again while one runs.
+    level_ui::Hud::GiveUnlimitedLife(2 * 24 * 60 + 150);
     tourist.Stop("veteran-home", 3);
 }
 

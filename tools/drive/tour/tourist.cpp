@@ -38,6 +38,10 @@ void Tourist::Stop(std::string_view name, double settleSeconds) {
     visit(name, Game());
 }
 
+void Tourist::Watch(std::string_view name, double seconds) {
+    for (double left = seconds; left > 0; left -= Driver::kFrameSeconds) Stop(name, Driver::kFrameSeconds);
+}
+
 void Tourist::WaitFor(std::string_view what, const std::function<bool()>& condition) {
     for (double left = kPatienceSeconds; !condition(); left -= kGlanceSeconds) {
         if (left <= 0) {

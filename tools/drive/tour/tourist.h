@@ -24,6 +24,8 @@ public:
 
     /// Lets the screen come to rest for so long, and calls the visitor.
     void Stop(std::string_view name, double settleSeconds = 1.2);
+    /// Calls the visitor at every frame for so long, to see what moves.
+    void Watch(std::string_view name, double seconds);
 
     void Wait(double seconds) { Game().Wait(seconds); }
     void WaitFor(std::string_view what, const std::function<bool()>& condition);

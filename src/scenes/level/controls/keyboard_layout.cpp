@@ -25,10 +25,13 @@ constexpr core::PerLanguage<Layout> kLayouts{
 
 constexpr float kRowPitch = 148, kFirstRowY = 398, kKeyHeight = 136, kPassColumns = 2;
 
-Node& AddController(KeyboardButtonController::Setup key) {
-    // The gaps between the rows belong to the keys, and no key reaches into its neighbour.
-    key.button->smallestTouchArea = {0, kRowPitch};
-    Node& node = key.button->GetNode();
+Node& AddController(KeyboardButtonController::Setup key, bool topRow = false) {
+    // The gaps between the rows belong to the keys, and no key reaches into its neighbour. Above the top row the room
+    // belongs to what stands there: the boosters and the green button keep their distance from the keys.
+    Button& button = *key.button;
+    button.smallestTouchArea = {0, topRow ? (kRowPitch + kKeyHeight) / 2 : kRowPitch};
+    if (topRow) button.touchAreaPivot = anchor::kTop;
+    Node& node = button.GetNode();
     node.Add<KeyboardButtonController>(std::move(key));
     return node;
 }
@@ -74,12 +77,14 @@ KeyboardButtonController::Setup PassKey(Node& row) {
 void AddKeys(Node& keys) {
     const auto language = core::LocalizationManager::CurrentLanguage();
     const Layout& layout = kLayouts[language];
-    const auto add = [&](KeyboardButtonController::Setup key, float columns = 1) {
-        FitWidth(AddController(std::move(key)), keys, columns / layout.columns);
+    const auto add = [&](KeyboardButtonController::Setup key, float columns = 1, bool topRow = false) {
+        FitWidth(AddController(std::move(key), topRow), keys, columns / layout.columns);
     };
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         Node& row = kit::Row(keys, "", kRowPitch, 0).At(anchor::kBottom, {0, kFirstRowY - kRowPitch * float(i)});
-        for (const core::Letter letter : core::LettersOf(layout.rows.at(i), language)) add(LetterKey(row, letter));
+        for (const core::Letter letter : core::LettersOf(layout.rows.at(i), language)) {
+            add(LetterKey(row, letter), 1, i == 0);
+        }
     }
     Node& lastRow = *keys.Children().back();
     Node& place = EditingPlace(lastRow);

@@ -46,6 +46,8 @@ level_ui::BoosterCard& Booster(Node& bar, std::string name, std::string_view ico
     kit::Glow(outline, Vec2{340}, 1);
     const auto button = kit::PictureButton(card, std::move(name), "level/booster_card");
     button->smallestTouchArea = kit::kTouchArea / kScaleBesidePrompt;
+    // Only upwards, so that beside the keyboard's prompt the touch keeps the keys' distance, as the card does.
+    button->touchAreaPivot = anchor::kBottom;
     kit::Icon(kit::FaceOf(button), "icon", icon, 115).At(anchor::kCenter, {0, 11});
     const auto badge = kit::Badge(card, "amount");
     // It grows to the left and barely overhangs, as the card beside the keyboard's prompt keeps the screen's margin.

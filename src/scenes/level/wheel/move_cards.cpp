@@ -1,5 +1,6 @@
 #include "scenes/level/wheel/move_cards.h"
 
+#include "core/localization/localization_manager.h"
 #include "level_ui/cards/bot_display_panel.h"
 #include "level_ui/cards/player_display_panel.h"
 #include "scenes/kit/behaviours/row_centerer.h"
@@ -30,10 +31,28 @@ Node& IconCard(Node& row, std::string name, std::string_view icon) {
     return card;
 }
 
+/// The vowels of the level's alphabet, in as few even rows as the card can hold.
+std::string VowelRows() {
+    constexpr std::size_t kMostInARow = 5;
+    std::vector<core::Letter> vowels;
+    std::ranges::copy_if(core::LocalizationManager::LetterSet().Letters, std::back_inserter(vowels),
+                         core::IsVowelLetter);
+    const std::size_t rowCount = (vowels.size() + kMostInARow - 1) / kMostInARow;
+    const std::size_t perRow = (vowels.size() + rowCount - 1) / rowCount;
+    std::string rows;
+    for (std::size_t first = 0; first < vowels.size(); first += perRow) {
+        const std::size_t count = std::min(perRow, vowels.size() - first);
+        rows += (rows.empty() ? "" : "\n") + core::ToString(std::span(vowels).subspan(first, count));
+    }
+    return rows;
+}
+
 Node& VowelCard(Node& row) {
     Node& card = MoveCard(row, "boyBuyingVowelPanel");
-    kit::Icon(card, "", "icon/coin", 116).At(anchor::kCenter, {0, 56});
-    kit::Text(card, "", "AEIOU", kit::Outlined(56, kit::Blue)).Sized({214, 84}).At(anchor::kCenter, {0, -48});
+    kit::Icon(card, "", "icon/coin", 88).At(anchor::kCenter, {0, 70});
+    // The lines leave room for the dots over a row of capitals.
+    const auto vowels = kit::Text(card, "vowels", VowelRows(), kit::Outlined(56, kit::Blue));
+    vowels.Sized({214, 124}).At(anchor::kCenter, {0, -36})->style.lineSpacing = 1.2f;
     return card;
 }
 
