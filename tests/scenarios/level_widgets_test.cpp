@@ -90,6 +90,11 @@ TEST_F(LevelControls, TheEndCardTellsTheFirstStoryAfterItsTitleAndHearsEveryRati
     // Quicker than the other answer shrinks away.
     for (const auto* name : {"likeButton", "dislikeButton", "likeButton"}) area.Find(name)->Get<Button>()->Press();
     EXPECT_THAT(ratings, testing::ElementsAre(true, false, true));
+    // A mind changed after the other has shrunk away can change again: the last answer given stays in sight.
+    area.Find("dislikeButton")->Get<Button>()->Press();
+    RunFor(1);
+    EXPECT_EQ(area.Find("dislikeButton")->scale, Vec2{1});
+    EXPECT_EQ(area.Find("likeButton")->scale, Vec2{0});
 }
 
 TEST_F(LevelControls, ABoosterIsExplainedThreeTimes) {

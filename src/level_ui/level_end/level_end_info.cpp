@@ -27,8 +27,12 @@ void LevelEndInfo::EnablePanel(bool on) {
 
 void LevelEndInfo::Rate(bool liked) const {
     flow::AudioManager::PlayGenericButtonSound();
-    // The other answer stays open while it shrinks: the last one given is the one that counts.
+    // The other answer shrinks but can still be given, and the last one given counts. It stays in sight, so that the
+    // player can change it again.
+    Node& given = (liked ? card.likeButton : card.dislikeButton)->GetNode();
     Node& other = (liked ? card.dislikeButton : card.likeButton)->GetNode();
+    for (Node* button : {&given, &other}) KillTweens(*button);
+    tween::Scale(given, 1, kRateSeconds).SetEase(Ease::OutBack);
     tween::Scale(other, 0, kRateSeconds).SetEase(Ease::InBack);
     rated.Raise(liked);
 }
