@@ -192,6 +192,37 @@ TEST_F(BonusLevel, ARetryStartsTheSameLevelAfresh) {
     EXPECT_EQ(Ended(), "won");
 }
 
+// The key that wins the level and the offer of a retry each roll the burger menu up, and its button must not come
+// back over the decided level.
+TEST_F(BonusLevel, TheBurgerButtonStaysAwayOnceTheLevelIsDecidedBehindItsMenu) {
+    const struct Path {
+        const char* name;
+        std::function<void()> before, decideAndClose, after;
+    } paths[] = {
+        {"won by its last key", [this] { Type("FHUDR"); }, [this] { Type("G"); }, [] {}},
+        {"lost to its clock", [] {},
+         [this] {
+             Wait(175);
+             WaitForTappable("BonusLevelRetryPopup/closeButton", 10);
+             Tap("BonusLevelRetryPopup/closeButton");
+         },
+         [] {}},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        StartInBonusLevel();
+        path.before();
+        Tap("burgerMenuButton");
+        Wait(0.5);  // It unrolls.
+        path.decideAndClose();
+        ASSERT_NE(Ended(), nullptr);
+        for (int second = 0; second < 4; ++second, Wait(1)) {
+            EXPECT_FALSE(Game().CanTap("burgerMenuButton")) << "after " << second << " s";
+        }
+        Quit();
+    }
+}
+
 TEST_F(BonusLevel, TheRetryOfferWaitsForTheQuitDialogAndGoesWithTheLevel) {
     StartInBonusLevel();
     Game().Back();

@@ -1,6 +1,7 @@
 #include "core/player/player_data.h"
 #include "flow/game_manager.h"
 #include "gameplay/bonus/bonus_level_controller.h"
+#include "gameplay/level/tween_accelerate_manager.h"
 #include "menus/streak/streak_system_controller.h"
 #include "online/league/my_nakama_manager.h"
 #include "scenarios/level_scenario.h"
@@ -101,6 +102,33 @@ protected:
             if (line.find(part) != line.npos) events.push_back(Json::parse(line));
         }
         return events;
+    }
+
+    /// Opens, on the hub and at speed, every cell but those of one consonant; then spins and names that consonant by
+    /// touch, so that the player's level money is `levelMoney` once its cells have opened. Returns as they begin to.
+    void NameTheLastConsonant(int levelMoney) {
+        auto& events = gameplay::MainLevelController::MainLevelEvents();
+        const auto name = [&](Letter letter, core::KeyboardMode mode, core::ButtonType type) {
+            events.KeyboardButtonPressedEvent.Raise(core::LetterObj::Of(letter), mode, type);
+            gameplay::TweenAccelerateManager::AccelerateTweens(50, 1, true);
+            WaitFor("the end of the move", [this] { return Controller().Bus().step != Step::ShowMove; });
+        };
+        while (!Level().HiddenVowelLetters().empty()) {
+            name(Level().HiddenVowelLetters().front(), core::KeyboardMode::VowelInput, core::ButtonType::Vowel);
+        }
+        for (;;) {
+            const auto& hidden = Level().HiddenConsonantLetters();
+            const auto other = std::ranges::find(hidden, hidden.back()) == hidden.begin()
+                                   ? std::ranges::find_if(hidden, [&](Letter it) { return it != hidden.back(); })
+                                   : hidden.begin();
+            if (other == hidden.end()) break;
+            events.PlayerSlotWheelResultActionEvent.Raise({.type = Slot::_1500_Dollars, .m_money = 1500});
+            name(*other, core::KeyboardMode::ConsonantInput, core::ButtonType::Consonant);
+        }
+        const Letter last = Level().HiddenConsonantLetters().back();
+        Level().Player().SetMoney(levelMoney - 1500 * static_cast<int>(Level().HiddenConsonantLetters().size()));
+        PlayConsonant(last);
+        ASSERT_NE(Controller().Bus().step, Step::Ended) << "the cells have opened already";
     }
 
     /// For a new player on the same phone.
@@ -236,6 +264,10 @@ TEST_F(LevelEnd, WhatALevelDecidedOutlivesTheGameAtEveryStepOfItsEnd) {
          .before = onAStreak,
          .after = {.money = 50 + 9450 + 2625, .gems = 110, .lives = 5, .streak = 5},
          .levelsPlayed = 2},
+        {.name = "the reveal of the last letter",
+         .reach = [this] { NameTheLastConsonant(9000); },
+         .before = start,
+         .after = won},
         {.name = "a loss",
          .reach = lose(wait(4)),
          .before = {.money = 50, .gems = 100, .lives = 5, .streak = 3},
@@ -519,6 +551,15 @@ TEST_F(LevelEnd, TheBackKeyGivesUpALevelInPlayAndLeadsHomeFromADecidedOne) {
                  Wait(1);
              },
          .after = {.money = 1500, .streak = 2}},
+        {.name = "the reveal of the last letter",
+         .reach = [this] { NameTheLastConsonant(500); },
+         .then =
+             [this] {
+                 EXPECT_EQ(State()["popups"], Json::array()) << "nothing to give up";
+                 WaitForState("MainMenu");
+             },
+         .before = {.lives = 5, .streak = 6},
+         .after = {.money = 1530, .lives = 5, .streak = 7}},
         {.name = "CONTINUE after a loss",
          .reach =
              [this] {
@@ -648,6 +689,37 @@ TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {
     ContinueToNextLevel();
     EXPECT_EQ(Now(), (Standing{.money = 1500, .streak = 2}));
     EXPECT_EQ(Reported("c_complete_level").size(), 1);
+}
+
+// However the burger menu is closed over a level decided behind it, its button stays away: its Home would give up what
+// is decided. The back key still leads home.
+TEST_F(LevelEnd, TheBurgerButtonStaysAwayFromALevelDecidedBehindItsMenu) {
+    const struct Path {
+        const char* name;
+        std::function<void()> decide, close;
+        Standing after;
+    } paths[] = {
+        {"a win, closed by its button", gameplay::MainLevelController::CompleteLevel,
+         [this] { Tap("closeButtonBurger"); }, Standing{.money = 1000, .streak = 2}},
+        {"a loss, closed by the back key", gameplay::MainLevelController::FailLevel, [this] { Game().Back(); },
+         Standing{.lives = 2, .streak = 1}},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        ForgetEverything();
+        Begin(30, {});
+        Tap("burgerMenuButton");
+        Wait(0.5);  // It unrolls.
+        path.decide();
+        path.close();
+        for (int second = 0; second < 6; ++second, Wait(1)) {
+            EXPECT_FALSE(Game().CanTap("burgerMenuButton")) << "after " << second << " s";
+        }
+        Game().Back();
+        WaitForState("MainMenu");
+        EXPECT_EQ(Now(), path.after);
+        Quit();
+    }
 }
 
 TEST_F(LevelEnd, TheMenuShowsItsPopupsOneAtATimeAndAsksForARatingOnce) {

@@ -53,7 +53,7 @@ void Referee::WatchLevel() {
     Require(!(isMain && isBonus), "two levels are running");
     if (isMain) CheckTurn(*main);
     const bool wasInPlay = inPlay;
-    inPlay = isMain ? main->Bus().step != gameplay::TurnStep::Ended : isBonus && bonus->IsInPlay();
+    inPlay = isMain ? !main->Decision().IsDecided() : isBonus && bonus->IsInPlay();
     if (inPlay || !wasInPlay || !(isMain || isBonus)) return;
 
     const bool won = isMain ? main->Level().levelEndWinState : bonus->Level()->levelEndWinState;

@@ -37,8 +37,10 @@ Json Report(const flow::LevelAttributes& attributes, const std::string& board, i
     };
 }
 
-Json Outcome(const gameplay::LevelLocalData& level, bool ended) {
-    return ended ? Json(level.levelEndWinState ? "won" : "lost") : Json();
+/// A level given up counts as lost.
+Json Outcome(const gameplay::LevelDecision& decision) {
+    if (!decision.IsDecided()) return {};
+    return decision.Is(gameplay::LevelOutcome::Won) ? "won" : "lost";
 }
 
 Json ReportMainLevel(gameplay::MainLevelController& controller) {
@@ -48,7 +50,7 @@ Json ReportMainLevel(gameplay::MainLevelController& controller) {
     Json money = Json::array();
     for (const auto& contestant : level.Contestants()) money.push_back(contestant->CurrentMoney());
     return Report(attributes, ended ? attributes.CorrectedRawAnswer() : BoardOf(level), level.CurrentSeat(), money,
-                  Outcome(level, ended));
+                  Outcome(controller.Decision()));
 }
 
 /// Here a letter is chosen long before its cells open, and a loss keeps the answer hidden while a retry is on offer.
@@ -62,7 +64,7 @@ Json ReportBonusLevel(const gameplay::BonusLevelController& controller) {
         const bool open = given || cell->SocketRevealed() || level.levelEndWinState;
         board += letter == Letter::None ? "_" : open ? core::ToString(letter) : "?";
     }
-    return Report(attributes, board, 0, Json::array({0}), Outcome(level, !controller.IsInPlay()));
+    return Report(attributes, board, 0, Json::array({0}), Outcome(controller.Decision()));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "core/config/constants.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
-#include "level_ui/hud/hud.h"
-#include "menus/streak/streak_system_controller.h"
 
 namespace quorvex::flow {
 
@@ -32,11 +30,6 @@ void LeaveForNextMainLevel(const TransitionInfoPtr& info) {
     LevelLoader::UnloadLevel(Constants::MAIN_LEVEL_SCENE_NAME);
     LevelLoader::LoadNewMainLevel();
     info->GiveLevelEndRewards(true);
-}
-
-menus::StreakStep ChargeForGivingUp() {
-    level_ui::Hud::TakeLife();
-    return menus::StreakSystemController::LowerStreakPoint();
 }
 
 }  // namespace quorvex::flow

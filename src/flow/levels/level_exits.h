@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "flow/state/state_transition_info.h"
-#include "menus/streak/streak_step.h"
 
 // The ways out of a level.
 namespace quorvex::flow {
@@ -14,9 +13,5 @@ Task<> LeaveForMainMenu(TransitionInfoPtr info);
 /// places within one frame, so the screen is never empty.
 void LeaveForBonusLevel(const TransitionInfoPtr& info);
 void LeaveForNextMainLevel(const TransitionInfoPtr& info);
-
-/// What giving a level up costs, written at once: a life, unless lives are unlimited, and the streak's fall, which the
-/// menu shows later.
-menus::StreakStep ChargeForGivingUp();
 
 }  // namespace quorvex::flow

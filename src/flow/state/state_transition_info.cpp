@@ -71,18 +71,22 @@ int StateTransitionInfo::FirstFlagOnFrom(int place) {
     return kFlagCount;
 }
 
+int StateTransitionInfo::PlayersLevelMoney(const MainLevelLocalData& level) const {
+    return level.Player().CurrentMoney() + levelMoneyStillToCome;
+}
+
+// The one place where a level takes a life.
 StateTransitionInfo::Settlement StateTransitionInfo::Owed() const {
     const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
-    if (!main) {
-        if (!levelLocalData || !levelLocalData->levelEndWinState) return {};
-        return {.money = BonusLevelMoney(), .gems = Constants::BONUS_LEVEL_GEM_REWARD};
+    const bool costsALife = givenUp || (main && !giveRewardsAfterLevel);
+    if (!levelLocalData) return {};
+    if (costsALife) return Hud::UnlimitedLife() ? Settlement{} : Settlement{.lives = -1, .costsALife = true};
+    if (main) {
+        return {.money =
+                    level_rewards::MainLevelMoney(PlayersLevelMoney(*main), MoneyIndicator::CurrentMoneyMultiplier())};
     }
-    if (giveRewardsAfterLevel) {
-        return {.money = level_rewards::MainLevelMoney(main->Player().CurrentMoney(),
-                                                       MoneyIndicator::CurrentMoneyMultiplier())};
-    }
-    if (Hud::UnlimitedLife()) return {};
-    return {.lives = -1, .costsALife = true};
+    if (!levelLocalData->levelEndWinState) return {};
+    return {.money = BonusLevelMoney(), .gems = Constants::BONUS_LEVEL_GEM_REWARD};
 }
 
 void StateTransitionInfo::SettleLevelEndRewards() {
@@ -106,9 +110,9 @@ std::int64_t StateTransitionInfo::MoneyTowardsTheLeague() const {
     const std::int64_t before = core::PlayerRecord().Money.Amount() - settled.money;
     if (!levelLocalData || !levelLocalData->levelEndWinState) return before;
     const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
-    return before +
-           (main ? level_rewards::Multiplied(main->Player().CurrentMoney(), MoneyIndicator::CurrentMoneyMultiplier())
-                 : BonusLevelMoney());
+    return before + (main
+                         ? level_rewards::Multiplied(PlayersLevelMoney(*main), MoneyIndicator::CurrentMoneyMultiplier())
+                         : BonusLevelMoney());
 }
 
 void StateTransitionInfo::GiveLevelEndRewards(bool animate) {

@@ -10,7 +10,8 @@
 
 namespace quorvex::gameplay {
 class LevelLocalData;
-}
+class MainLevelLocalData;
+}  // namespace quorvex::gameplay
 
 namespace quorvex::flow {
 
@@ -56,6 +57,10 @@ public:
     std::shared_ptr<gameplay::LevelLocalData> levelLocalData;
     /// A main level pays its money; otherwise it costs a life.
     bool giveRewardsAfterLevel = false;
+    /// What the move that decided a main level still pays while its last cells open. It is the player's already.
+    int levelMoneyStillToCome = 0;
+    /// A level given up pays nothing and costs a life, a bonus level too.
+    bool givenUp = false;
     /// The menu is to load the next main level ahead of time.
     bool loadNewLevel = false;
     /// The fall that `decreaseStreak` shows: giving a level up has written it to the record already.
@@ -78,6 +83,8 @@ private:
 
     int FirstFlagOnFrom(int place);
     Settlement Owed() const;
+    /// The player's money in the main level, with what its last move still pays.
+    int PlayersLevelMoney(const gameplay::MainLevelLocalData& level) const;
 
     int idxRank = 0;
     /// The outcome that the settlement was made for, once there is one.

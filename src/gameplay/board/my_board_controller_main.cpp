@@ -173,16 +173,18 @@ void MyBoardController_Main::Publish(Result result, const Event<const Result&>& 
 }
 
 Task<> MyBoardController_Main::ShowResultOfSelectedLetters(ConsonantCheckResult result, RevealEffects effects) {
-    return Reveal(result, effects,
+    return Reveal(result, result.singleScore, effects,
                   [result](LetterSocket2& cell) { Events().ConsonantLetterRevealedEvent.Raise(result, cell); });
 }
 
 Task<> MyBoardController_Main::ShowResultOfSelectedLetters(VowelCheckResult result, RevealEffects effects) {
-    return Reveal(result, effects,
+    return Reveal(result, board_rules::EarningsPerCell(result), effects,
                   [result](LetterSocket2& cell) { Events().VowelLetterRevealedEvent.Raise(result, cell); });
 }
 
-Task<> MyBoardController_Main::Reveal(CheckResult result, RevealEffects effects, CellOpened opened) {
+Task<> MyBoardController_Main::Reveal(CheckResult result, int earningsPerCell, RevealEffects effects,
+                                      CellOpened opened) {
+    DecideIfLast(result, earningsPerCell);
     if (effects.sound && !result.correct) {
         AudioManager::PlayLetterFailSound();
         if (effects.haptics) HapticsController::PlayHapticPreset(HapticPreset::MediumImpact);
@@ -207,6 +209,16 @@ Task<> MyBoardController_Main::OpenCell(Handle<LetterSocket2> cell, bool particl
     co_await cell->OpenWithRequiredLetterAnimated({.particles = particles});
     co_await TweenAccelerateManager::WaitForSecondsAccelerated(kSecondsBeforePayment);
     opened(*cell);
+}
+
+void MyBoardController_Main::DecideIfLast(const CheckResult& result, int earningsPerCell) const {
+    const auto cells = result.boardMatchedSockets.size();
+    if (!result.correct || cells != Level().HiddenConsonantLetters().size() + Level().HiddenVowelLetters().size()) {
+        return;
+    }
+    const bool players = result.opener->IsPlayer();
+    Bus().DecideLevel(players ? LevelOutcome::Won : LevelOutcome::Lost,
+                      players ? earningsPerCell * static_cast<int>(cells) : 0);
 }
 
 void MyBoardController_Main::EndMove(const CheckResult& result) {

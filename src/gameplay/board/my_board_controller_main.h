@@ -57,7 +57,10 @@ private:
     void BuyVowel(Letter letter);
     template <typename Result>
     void Publish(Result result, const Event<const Result&>& display);
-    Task<> Reveal(CheckResult result, RevealEffects effects, CellOpened opened);
+    /// `earningsPerCell` is what the opener is paid for each cell.
+    Task<> Reveal(CheckResult result, int earningsPerCell, RevealEffects effects, CellOpened opened);
+    /// A move that is to open every cell still hidden decides the level before its cells open.
+    void DecideIfLast(const CheckResult& result, int earningsPerCell) const;
     Task<> OpenCell(Handle<LetterSocket2> cell, bool particles, CellOpened opened);
     void EndMove(const CheckResult& result);
 

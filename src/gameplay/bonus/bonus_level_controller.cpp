@@ -37,11 +37,15 @@ void HandleGuessResult(bool correct) {
 }  // namespace
 
 void BonusLevelController::CompleteLevel() {
-    if (auto* controller = Find(); controller && controller->EndLevel(true)) controller->events.WinEvent.Raise();
+    if (auto* controller = Find(); controller && controller->IsInPlay() && controller->Decide(LevelOutcome::Won)) {
+        controller->events.WinEvent.Raise();
+    }
 }
 
 void BonusLevelController::FailLevel() {
-    if (auto* controller = Find(); controller && controller->EndLevel(false)) controller->events.FailEvent.Raise({});
+    if (auto* controller = Find(); controller && controller->IsInPlay() && controller->Decide(LevelOutcome::Lost)) {
+        controller->events.FailEvent.Raise({});
+    }
 }
 
 const MyBoardController_Bonus& BonusLevelController::BoardController() const {
@@ -80,7 +84,6 @@ void BonusLevelController::InitLevel() {
     level->InitKeyboardData(core::LanguageSetSO(attributes->Language()).Letters);
     // The main level before may have been left in the middle of a skipped move.
     TweenAccelerateManager::ResetTimescale();
-    inPlay = true;
     events.BonusLevelInitEvent.Raise(*attributes, *level);
 }
 
@@ -112,27 +115,29 @@ void BonusLevelController::HandleGuessMode() const {
     parts.boardController->SwitchToTextMode();
 }
 
-bool BonusLevelController::EndLevel(bool won) {
-    if (givenUp || !std::exchange(inPlay, false)) return false;
-    level->levelEndWinState = won;
+// Only giving up costs the streak. A level that never started had nothing at stake.
+bool BonusLevelController::Decide(LevelOutcome outcome) {
+    if (!decision.Decide(outcome)) return false;
+    const bool givenUp = outcome == LevelOutcome::GivenUp;
+    const int streak = menus::StreakSystemController::CurrentStreakPointIdx();
+    streakFall = givenUp && HasStarted() ? menus::StreakSystemController::LowerStreakPoint()
+                                         : menus::StreakStep{.from = streak, .to = streak};
+    if (!HasStarted()) return true;
+
+    level->levelEndWinState = outcome == LevelOutcome::Won;
     result = std::make_shared<flow::StateTransitionInfo>();
     result->levelLocalData = level;
+    result->givenUp = givenUp;
     result->SettleLevelEndRewards();
     // Quitting now would only cost a life and the prize.
     Hud::EnableHideSettingsButton(false);
     return true;
 }
 
-// The first of a win, a loss and giving up decides the level. One given up can be neither won nor lost; one lost
-// behind the quit dialog has cost nothing, and leaving it costs nothing more.
+// A lost bonus level has cost nothing, and leaving it costs nothing more.
 std::optional<menus::StreakStep> BonusLevelController::GiveUp() {
-    if (givenUp || level->levelEndWinState) return std::nullopt;
-    givenUp = true;
-    if (HasStarted() && !std::exchange(inPlay, false)) {
-        const int streak = menus::StreakSystemController::CurrentStreakPointIdx();
-        return menus::StreakStep{.from = streak, .to = streak};
-    }
-    return flow::ChargeForGivingUp();
+    if (!decision.Is(LevelOutcome::Lost) && !Decide(LevelOutcome::GivenUp)) return std::nullopt;
+    return streakFall;
 }
 
 void BonusLevelController::HandleWin() const {

@@ -6,6 +6,7 @@
 #include "core/runtime/singleton_behaviour.h"
 #include "gameplay/bonus/bonus_level_events.h"
 #include "gameplay/bonus/bonus_level_local_data.h"
+#include "gameplay/level/level_decision.h"
 #include "gameplay/seats/avatar.h"
 #include "menus/streak/streak_step.h"
 
@@ -44,15 +45,16 @@ public:
     /// The running level's hub. Throws outside a bonus level.
     static gameplay::BonusLevelEvents& BonusLevelEvents() { return Instance()->events; }
 
-    /// The only ways to end a level. They do nothing unless one is in play, so it ends once.
+    /// The only ways to win or lose a level. They do nothing unless one is in play and undecided.
     static void CompleteLevel();
     static void FailLevel();
 
     /// From the scene's first frame on, unless there was no bonus level to play.
     bool HasStarted() const { return attributes != nullptr; }
-    bool IsInPlay() const { return inPlay; }
-    /// Ends the level as given up and charges what giving up costs, unless it is won or given up already. Answers
-    /// the streak's fall, none for a level that cannot be given up, and no fall for one that is lost already.
+    bool IsInPlay() const { return HasStarted() && !decision.IsDecided(); }
+    const LevelDecision& Decision() const { return decision; }
+    /// Decides the level as given up and charges what giving up costs, unless it is decided already. Answers the
+    /// streak's fall, none for a level that cannot be given up, and no fall for one that is lost already.
     std::optional<menus::StreakStep> GiveUp();
     /// Shared with the game flow, which reads the outcome after the scene has gone.
     const std::shared_ptr<BonusLevelLocalData>& Level() const { return level; }
@@ -72,15 +74,17 @@ private:
     void HandleGuessMode() const;
     void HandleWin() const;
     void HandleFail() const;
-    /// False when there was no level in play to end.
-    bool EndLevel(bool won);
+    /// Writes what the decision is worth into the record at once. False when the level was decided already.
+    bool Decide(LevelOutcome outcome);
 
     Setup parts;
     const flow::BonusLevelAttributes* attributes = nullptr;
     std::shared_ptr<BonusLevelLocalData> level = std::make_shared<BonusLevelLocalData>();
     std::shared_ptr<flow::StateTransitionInfo> result;
     gameplay::BonusLevelEvents events;
-    bool inPlay = false, givenUp = false;
+    LevelDecision decision;
+    /// What leaving costs the streak, from the decision on.
+    menus::StreakStep streakFall;
 };
 
 }  // namespace quorvex::gameplay

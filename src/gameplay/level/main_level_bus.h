@@ -7,6 +7,7 @@
 
 #include "core/localization/letter_obj.h"
 #include "core/player/booster.h"
+#include "gameplay/level/level_decision.h"
 #include "gameplay/wheel/slot_wheel_unit.h"
 
 namespace quorvex::gameplay {
@@ -57,6 +58,9 @@ struct MainLevelBus {
     /// Pays the contestant whose turn it is. With `calculateCounts` a large amount flies as more coins.
     std::function<void(int amount, Vec2 spawnPosition, int unitCountDefault, bool calculateCounts)> AnimateMoney =
         [](auto&&...) {};
+    /// The move that is to open the last hidden cells decides the level as it is made, before they open: a win for the
+    /// player, a loss for an opponent. `moneyStillToCome` is what the move pays as the cells open.
+    std::function<void(LevelOutcome outcome, int moneyStillToCome)> DecideLevel = [](auto&&...) {};
     /// `lifted` stay above the overlay's veil.
     std::function<void(BoosterType type, bool on, std::vector<Handle<Node>> lifted)> ShowBoosterTutorial =
         [](auto&&...) {};

@@ -35,19 +35,19 @@ using enum BGSceneController::BG_Modes;
 constexpr int kApplauseFrom = 4500, kBigPrizeFrom = 50000;
 constexpr int kTestLetterScore = 1000;
 
-MainLevelController* LevelInPlay() {
+MainLevelController* UndecidedLevel() {
     MainLevelController* controller = MainLevelController::Find();
-    return controller && controller->HasStarted() && controller->Bus().step != TurnStep::Ended ? controller : nullptr;
+    return controller && controller->HasStarted() && !controller->Decision().IsDecided() ? controller : nullptr;
 }
 
 }  // namespace
 
 void MainLevelController::CompleteLevel() {
-    if (auto* controller = LevelInPlay()) controller->events.WinEvent.Raise();
+    if (auto* controller = UndecidedLevel()) controller->events.WinEvent.Raise();
 }
 
 void MainLevelController::FailLevel() {
-    if (auto* controller = LevelInPlay()) controller->events.FailEvent.Raise();
+    if (auto* controller = UndecidedLevel()) controller->events.FailEvent.Raise();
 }
 
 void MainLevelController::OpenTestLetter() {
@@ -96,6 +96,7 @@ void MainLevelController::InitLevel() {
 
     level->Init(attributes->QuoteLetterArray(), core::LocalizationManager::LetterPoolForBots(), attributes->Answer());
     level->InitKeyboardData(core::LanguageSetSO(attributes->Language()).Letters);
+    bus.DecideLevel = WhileAlive(*this, [this](LevelOutcome outcome, int money) { Decide(outcome, money); });
     // The last level may have been left in the middle of a skipped move.
     TweenAccelerateManager::ResetTimescale();
     events.MainLevelInitEvent.Raise(*attributes, *level, bus);
@@ -201,15 +202,20 @@ void MainLevelController::HandleHammerUsed() const {
     parts.keyboardController->EnableKeyboard(false);
 }
 
-// A level that has been decided, by its end or by giving up, has settled what it costs.
+// A level that has been decided, by its end or by giving up, has settled what it costs. Closing the game in one that
+// is not leaves it unplayed and the streak as it was, but costs the life that giving it up would.
 void MainLevelController::OnApplicationQuit() {
-    if (ended || flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
-    if (Hud::TakeLife()) LogWarning("-1 LIFE FOR QUITTING");
+    if (decision.IsDecided() || flow::GameManager::CurrentState() != flow::GameStates::MainLevel) return;
+    flow::StateTransitionInfo quitting;
+    quitting.levelLocalData = level;
+    quitting.givenUp = true;
+    quitting.GiveLevelEndRewards(false);
+    if (!Hud::UnlimitedLife()) LogWarning("-1 LIFE FOR QUITTING");
 }
 
 // Every way out of a level ends its scene: the level's end, the quit dialog, closing the game. The play-time counter
-// may live longer than the level, in the menu, and must not count the menu's time. A level given up behind the quit
-// dialog after it had ended never reaches its way out, and its counters catch up here.
+// may live longer than the level, in the menu, and must not count the menu's time. A level given up never reaches the
+// level's own way out, and its counters catch up here.
 void MainLevelController::OnDestroy() {
     if (auto* timer = core::TarvelTimer::Find(); timer && HasStarted()) timer->StopTimer();
     if (levelResult && !leaving) levelResult->GiveLevelEndRewards(false);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/runtime/singleton_behaviour.h"
+#include "gameplay/level/level_decision.h"
 #include "gameplay/level/main_level_events.h"
 #include "gameplay/level/main_level_parts.h"
 #include "menus/streak/streak_step.h"
@@ -24,7 +25,7 @@ public:
     /// The running level's hub. Throws outside a main level.
     static gameplay::MainLevelEvents& MainLevelEvents() { return Instance()->events; }
 
-    /// For developers. They do nothing unless a level is being played.
+    /// For developers. They do nothing unless a level is being played and is undecided.
     static void CompleteLevel();
     static void FailLevel();
     /// For developers: shows the result of a hidden consonant.
@@ -32,10 +33,10 @@ public:
 
     /// From the scene's first frame on, unless there was no level to play.
     bool HasStarted() const { return attributes != nullptr; }
-    /// Won, lost or given up.
-    bool HasEnded() const { return ended; }
+    const LevelDecision& Decision() const { return decision; }
     /// Decides the level as given up, unless it is decided already, and charges what giving up costs. Answers the
-    /// streak's fall that the level has cost, or none for a level that cannot be given up: a win, or a second try.
+    /// streak's fall that the level has cost, a loss's own included, or none for a level that cannot be given up: a
+    /// win, or one given up already.
     std::optional<menus::StreakStep> GiveUp();
     MainLevelBus& Bus() { return bus; }
     /// The streak's move, from the end of the level on.
@@ -69,12 +70,16 @@ private:
     void HideBoosterTutorial() const { bus.ShowBoosterTutorial({}, false, {}); }
 
     // In main_level_end.cpp.
+    /// Decides the level, unless it is decided already, and writes at once what the decision is worth into the
+    /// record: the level's money or a life, the streak's step and its prize. `moneyStillToCome` is what the deciding
+    /// move pays afterwards, as its last cells open.
+    bool Decide(LevelOutcome outcome, int moneyStillToCome = 0);
+    void SettleResult(LevelOutcome outcome, int moneyStillToCome);
     void HandleWin();
     void HandleFail();
-    /// What a win and a loss share. False when the level has ended already.
-    bool EndLevel(bool won);
-    /// Writes the level's money or life, its streak step and its prize into the record.
-    void SettleResult(bool won);
+    /// The end that a win and a loss share, once the deciding move has played out. False when it has begun already,
+    /// or the level was decided otherwise.
+    bool EndLevel(LevelOutcome outcome);
     Task<> LevelEndCoroutine(bool win);
     Task<> OfferToKeepStreak();
     void KeepStreak();
@@ -97,9 +102,10 @@ private:
     /// From the end of the level on: what it has settled, and what the game flow goes on with.
     std::shared_ptr<flow::StateTransitionInfo> levelResult;
     menus::StreakStep streakStep;
-    bool atWheel = false, ended = false, givenUp = false, leaving = false;
-    /// The back key has asked to leave for the menu; the end has shown what it had to show.
-    bool homeward = false, endShown = false;
+    LevelDecision decision;
+    bool atWheel = false, leaving = false;
+    /// The level's end has begun, and has shown what it had to show; the back key has asked to leave for the menu.
+    bool endBegun = false, endShown = false, homeward = false;
     /// The main levels played before this one.
     int totalPlayedDataForFirebaseEvent = 0;
     /// 1 liked, -1 disliked, 0 not rated.

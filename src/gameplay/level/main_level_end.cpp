@@ -42,8 +42,41 @@ constexpr int kShortestStreakWorthKeeping = 4;
 
 }  // namespace
 
+// The first of a win, a loss and giving up decides the level, and what it is worth is the player's from that moment,
+// whenever the game is closed or ended: everything after it only shows it.
+bool MainLevelController::Decide(LevelOutcome outcome, int moneyStillToCome) {
+    if (!decision.Decide(outcome)) return false;
+    if (!HasStarted()) {  // Nothing was at stake.
+        const int streak = Streak::CurrentStreakPointIdx();
+        streakStep = {.from = streak, .to = streak};
+        return true;
+    }
+    if (outcome != LevelOutcome::GivenUp) {
+        totalPlayedDataForFirebaseEvent = LevelLoader::TotalMainLevelsPlayed();
+        LevelLoader::MarkPlayedLastUnlockedLevel(attributes, outcome == LevelOutcome::Lost);
+        level->levelEndWinState = outcome == LevelOutcome::Won;
+        core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::HeadHome);
+    }
+    SettleResult(outcome, moneyStillToCome);
+    level_ui::Hud::EnableHideSettingsButton(false);
+    return true;
+}
+
+void MainLevelController::SettleResult(LevelOutcome outcome, int moneyStillToCome) {
+    const bool won = outcome == LevelOutcome::Won;
+    levelResult = std::make_shared<flow::StateTransitionInfo>();
+    levelResult->levelLocalData = level;
+    levelResult->giveRewardsAfterLevel = won;
+    levelResult->levelMoneyStillToCome = moneyStillToCome;
+    levelResult->givenUp = outcome == LevelOutcome::GivenUp;
+    // The streak comes first, because the point reached raises what the level pays.
+    streakStep = won ? Streak::RaiseStreakPoint() : Streak::LowerStreakPoint();
+    if (streakStep.firstTimeReward) streakStep.firstTimeReward->GrantPrizes();
+    levelResult->SettleLevelEndRewards();
+}
+
 void MainLevelController::HandleWin() {
-    if (!EndLevel(true)) return;
+    if (!EndLevel(LevelOutcome::Won)) return;
     parts.bgSceneController->WinState();
     HapticsController::PlayHapticPreset(HapticPreset::Success);
     AudioManager::PlayApplauseSound(kWinApplauseSeconds);
@@ -51,24 +84,24 @@ void MainLevelController::HandleWin() {
 }
 
 void MainLevelController::HandleFail() {
-    if (!EndLevel(false)) return;
+    if (!EndLevel(LevelOutcome::Lost)) return;
     HapticsController::PlayHapticPreset(HapticPreset::HeavyImpact);
     AudioManager::PlayStgrLose();
     parts.mainLevelWorld->FadeBG();
     parts.bgSceneController->FailState();
 }
 
-bool MainLevelController::EndLevel(bool won) {
-    if (std::exchange(ended, true)) return false;
+// A full guess decides the level here; the move that opens the last cells decided it when it was made, and has paid
+// all that it was to pay by now.
+bool MainLevelController::EndLevel(LevelOutcome outcome) {
+    Decide(outcome);
+    if (!decision.Is(outcome) || std::exchange(endBegun, true)) return false;
+    levelResult->levelMoneyStillToCome = 0;
     // An opponent may be in the middle of a move when a level is ended from outside.
     StopAllRoutines();
     LeaveWheel();
 
-    totalPlayedDataForFirebaseEvent = LevelLoader::TotalMainLevelsPlayed();
-    LevelLoader::MarkPlayedLastUnlockedLevel(attributes, !won);
-    level->levelEndWinState = won;
-    SettleResult(won);
-
+    const bool won = outcome == LevelOutcome::Won;
     parts.bottomDisplayPanel->EnableLevelEndInfo(attributes->LevelEndInfo(), won);
     parts.botDisplayPanel->DisableBotDisplayPanel();
     parts.bottomButtonPanel->EnableDisablePanel(false);
@@ -76,35 +109,20 @@ bool MainLevelController::EndLevel(bool won) {
     parts.middleLevelUI->EnableDisableTapToSkipText(false);
     parts.tapToSkipButton->EnableDisable(false);
     level_ui::Hud::EnableHideSettingsButton(false);
-
-    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &MainLevelController::HeadHome);
     StartRoutine(LevelEndCoroutine(won));
     return true;
 }
 
-// Giving up is the third way to decide a level, and the first of the three holds: the opponents stop, a move still
-// under way ends nothing, and closing the game costs nothing more. A loss before it has paid for it already.
+// Giving up is the third way to decide a level. It stops the opponents and the turn, and a move still under way ends
+// nothing. Leaving a level that is lost already costs nothing more than the loss did.
 std::optional<menus::StreakStep> MainLevelController::GiveUp() {
-    if (givenUp || (ended && level->levelEndWinState)) return std::nullopt;
-    givenUp = true;
-    if (std::exchange(ended, true)) return streakStep;
+    if (decision.Is(LevelOutcome::Lost)) return streakStep;
+    if (!Decide(LevelOutcome::GivenUp)) return std::nullopt;
     StopAllRoutines();
     LeaveWheel();
     bus.step = TurnStep::Ended;
     events.EnsureCancellationOfSomeEventOnLevelFinish();
-    streakStep = flow::ChargeForGivingUp();
     return streakStep;
-}
-
-// The result is the player's from this moment, whenever the game is closed or ended: what follows only shows it.
-void MainLevelController::SettleResult(bool won) {
-    levelResult = std::make_shared<flow::StateTransitionInfo>();
-    levelResult->levelLocalData = level;
-    levelResult->giveRewardsAfterLevel = won;
-    // The streak comes first, because the point reached raises what the level pays.
-    streakStep = won ? Streak::RaiseStreakPoint() : Streak::LowerStreakPoint();
-    if (streakStep.firstTimeReward) streakStep.firstTimeReward->GrantPrizes();
-    levelResult->SettleLevelEndRewards();
 }
 
 Task<> MainLevelController::LevelEndCoroutine(bool win) {

@@ -3,6 +3,7 @@
 #include "core/player/player_record.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/game_manager.h"
+#include "gameplay/level/level_decision.h"
 #include "level_ui/hud/life_indicator.h"
 #include "menus/pages/tab_group.h"
 #include "menus/popups/pop_up_group.h"
@@ -121,8 +122,10 @@ void Hud::EndVisit() {
     leaving->GetNode().position = visitorsHome;
 }
 
+// Over a decided level the burger button has nothing left to offer: its Home would give up what is decided.
 void Hud::EnableHideSettingsButton(bool on) {
-    if (const Hud* hud = Find()) hud->parts.settingsButtonRoot->SetActive(on);
+    const bool decided = IsLevel(flow::GameManager::CurrentState()) && gameplay::LevelDecision::IsLevelInPlayDecided();
+    if (const Hud* hud = Find()) hud->parts.settingsButtonRoot->SetActive(on && !decided);
 }
 
 void Hud::EnableDisableCanvas(bool on) {
@@ -131,14 +134,6 @@ void Hud::EnableDisableCanvas(bool on) {
 
 bool Hud::UnlimitedLife() {
     return LifeIndicator::CheckUnlimitedLife();
-}
-
-bool Hud::TakeLife() {
-    if (UnlimitedLife()) return false;
-    core::Currency& lives = core::PlayerRecord().Life;
-    lives.SetAmount(lives.Amount() - 1);
-    lives.EqualizeFakeToReal();
-    return true;
 }
 
 void Hud::GiveUnlimitedLife(int minutes) {

@@ -44,14 +44,13 @@ public:
     static void HighlightIndicator(HudButtons type);
     /// Over a level, which has no indicators, shows one for as long as a reward takes to fly in.
     static void ShowBrieflyOverLevel(HudButtons type);
+    /// The button stays hidden over a level that has been decided, whoever asks for it.
     static void EnableHideSettingsButton(bool on);
     static void EnableDisableCanvas(bool on);
 
-    /// These three work without an instance.
+    /// These two work without an instance.
     static bool UnlimitedLife();
     static void GiveUnlimitedLife(int minutes);
-    /// False when lives are unlimited, so that none is taken.
-    static bool TakeLife();
 
 private:
     void OnInstanceCreate() override;

@@ -3,7 +3,6 @@
 #include "flow/feedback/audio_manager.h"
 #include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
-#include "menus/popups/quit/quit_level_popup.h"
 #include "menus/settings/settings_panel.h"
 
 namespace quorvex::menus {
@@ -57,9 +56,8 @@ void HamburgerMenuController::OnPressHome() {
     AudioManager::PlaySettingsButtonSound();
     parts.backPressable->SetEnabled(false);  // Only the top of the back key's stack can leave it.
     PopUpGroup::ShowQuitLevelPopup().Raise();
-    // The dialog keeps the burger button hidden while it is open, and brings it back when it closes. A level decided
-    // while the menu was open has nothing to give up, and its end keeps the button hidden.
-    Close(!PopUpGroup::PopUpPageON() && !QuitLevelPopup::IsLevelDecided());
+    // The dialog keeps the burger button hidden while it is open, and brings it back when it closes.
+    Close(!PopUpGroup::PopUpPageON());
 }
 
 bool HamburgerMenuController::IsTouchOnMenu() const {

@@ -5,6 +5,7 @@
 #include "flow/game_manager.h"
 #include "flow/levels/level_exits.h"
 #include "gameplay/bonus/bonus_level_controller.h"
+#include "gameplay/level/level_decision.h"
 #include "gameplay/level/main_level_controller.h"
 #include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
@@ -36,6 +37,11 @@ bool IsStreakAtStake() {
     return StreakSystemController::CurrentStreakPointIdx() > 1;
 }
 
+// Giving up then would throw away a win, or pay for a loss twice.
+bool IsLevelDecided() {
+    return gameplay::LevelDecision::IsLevelInPlayDecided();
+}
+
 void ResetPage(Node& page, bool active) {
     KillTweens(page);
     page.scale = Vec2{0};
@@ -43,13 +49,6 @@ void ResetPage(Node& page, bool active) {
 }
 
 }  // namespace
-
-// Giving up then would throw away a win, or pay for a loss twice.
-bool QuitLevelPopup::IsLevelDecided() {
-    const auto* main = gameplay::MainLevelController::Find();
-    const auto* bonus = gameplay::BonusLevelController::Find();
-    return (main && main->HasEnded()) || (bonus && bonus->HasStarted() && !bonus->IsInPlay());
-}
 
 void QuitLevelPopup::OnAwake() {
     firstfillerBarColor = parts.fillerImage->color;
@@ -88,7 +87,7 @@ void QuitLevelPopup::PopUpPage() {
 
 void QuitLevelPopup::ClosePanel() {
     ScaleOut(kLeaveSeconds, Ease::OutQuad);
-    Hud::EnableHideSettingsButton(!IsLevelDecided());
+    Hud::EnableHideSettingsButton(true);
 }
 
 void QuitLevelPopup::ShowStreakPage() {

@@ -20,9 +20,6 @@ public:
 
     explicit QuitLevelPopup(Setup setup) : IPopUp({.belongsToLevel = true}), parts(std::move(setup)) {}
 
-    /// Won, lost or given up: there is nothing left to give up, and the level's end keeps the burger button hidden.
-    static bool IsLevelDecided();
-
 private:
     void OnAwake() override;
     void PopUpPage() override;
