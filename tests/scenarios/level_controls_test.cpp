@@ -47,7 +47,7 @@ TEST_F(BottomArea, APaidVowelStaysOwedUntilItIsNamed) {
     Tap("NotEnoughToBuyVowelPopup/buyButton");
     const auto askAgain = [this] {
         WaitForStep(Step::ChooseAction);
-        EXPECT_THAT(TextOf("vowelButtonText"), testing::EndsWith(" 0"));
+        EXPECT_THAT(TextOf("vowelButtonText"), testing::EndsWith(" PAID"));
         Tap("buyVowelButton");
         ASSERT_EQ(Bus().step, Step::ChooseVowel);
     };

@@ -6,6 +6,7 @@
 #include "level_ui/hud/hud.h"
 #include "menus/home/main_page.h"
 #include "menus/pages/tab_group.h"
+#include "menus/popups/pop_up_group.h"
 #include "online/league/my_nakama_manager.h"
 #include "scenarios/level_scenario.h"
 
@@ -62,7 +63,6 @@ TEST_F(MenuPagesTest, TapsWaitForASlideButARequestBringsItsPageAtOnce) {
     Tap("Tab_Shop");
     EXPECT_FALSE(Game().CanTap("playButton"));
     Game().Tap("Tab_Home");
-    Game().Back();
     Wait(1);
     EXPECT_EQ(CurrentPage(), Page::Shop);
     EXPECT_TRUE(State()["popups"].empty());
@@ -71,33 +71,46 @@ TEST_F(MenuPagesTest, TapsWaitForASlideButARequestBringsItsPageAtOnce) {
     menus::TabGroup::OpenTab(Page::Home);
     Wait(1);
     Game().Back();
+    // The back key goes by the page that is coming, and brings Home at once, as a request does.
+    constexpr std::optional<Page> kBackKey;
     const struct {
-        Page from, to, asked;
-        bool offerAfterShop;
+        Page from, to;
+        std::optional<Page> asked;
+        Page shown;
+        const char* popup;
     } requests[] = {
-        {Page::Home, Page::Shop, Page::Home, false},
-        {Page::Home, Page::Shop, Page::League, false},
-        {Page::Shop, Page::Home, Page::League, true},
-        {Page::Shop, Page::Home, Page::Shop, false},
+        {Page::Home, Page::Shop, Page::Home, Page::Home, nullptr},
+        {Page::Home, Page::Shop, Page::League, Page::League, nullptr},
+        {Page::Shop, Page::Home, Page::League, Page::League, "BackFromShopPopup"},
+        {Page::Home, Page::Shop, kBackKey, Page::Home, nullptr},
+        {Page::League, Page::Shop, kBackKey, Page::Home, nullptr},
+        {Page::League, Page::Home, kBackKey, Page::Home, "QuitGamePopup"},
+        {Page::Shop, Page::Home, Page::Shop, Page::Shop, nullptr},
     };
-    for (const auto& [from, to, asked, offerAfterShop] : requests) {
-        SCOPED_TRACE(fmt::format("{} to {}, asked for {}", int(from), int(to), int(asked)));
+    for (const auto& [from, to, asked, shown, popup] : requests) {
+        SCOPED_TRACE(fmt::format("{} to {}, asked for {}", int(from), int(to), asked ? int(*asked) : -1));
         menus::TabGroup::OpenTab(from);
         Wait(1);
+        menus::PopUpGroup::CloseLastPopup();  // The offer on leaving the Shop, if the row before ended there.
+        Wait(0.5);
         menus::TabGroup::OpenTab(to);
         Wait(0.2);
-        menus::TabGroup::OpenTab(asked);
-        EXPECT_EQ(CurrentPage(), asked);
+        if (asked) {
+            menus::TabGroup::OpenTab(*asked);
+        } else {
+            Game().Back();
+        }
+        if (shown != to) EXPECT_EQ(CurrentPage(), shown);
         Wait(1);
-        EXPECT_EQ(CurrentPage(), asked);
+        EXPECT_EQ(CurrentPage(), shown);
         for (const auto& [page, name] :
              {std::pair{Page::Home, "HomePage"}, {Page::Shop, "ShopPage"}, {Page::League, "LeaguePage"}}) {
             const Node& node = *App().scenes.Tree().Find(name);
-            EXPECT_EQ(node.Get<Canvas>()->visible, page == asked) << name;
-            if (page == asked) EXPECT_EQ(node.position.x, 0) << name;
+            EXPECT_EQ(node.Get<Canvas>()->visible, page == shown) << name;
+            if (page == shown) EXPECT_EQ(node.position.x, 0) << name;
         }
-        EXPECT_EQ(State()["popups"].size(), offerAfterShop ? 1u : 0u);
-        if (offerAfterShop) Game().Back();
+        EXPECT_EQ(State()["popups"], popup ? nlohmann::ordered_json::array({popup}) : nlohmann::ordered_json::array());
+        if (popup) Game().Back();
         Wait(0.5);
     }
 }

@@ -68,5 +68,27 @@ TEST_F(Shop, InALevelItKeepsTheBannerAwayAndGivesTheLevelBack) {
     EXPECT_FALSE(Shows("gemButton"));
 }
 
+TEST_F(Shop, AnOfferTappedAsTheShopClosesSellsNothing) {
+    StartInLevel();
+    const auto openShop = [this] {
+        menus::PopUpGroup::ShowInGameShop().Raise();
+        WaitForTappable("specialOfferButton");
+    };
+    for (const double delay : {0.05, 0.1, 0.15}) {
+        SCOPED_TRACE(delay);
+        openShop();
+        const Vec2 offer = Game().Find("specialOfferButton")->target.Center();
+        Tap("InGameShopPopup/ShopUIController/backButton");
+        Wait(delay);
+        Game().Tap(offer);
+        Wait(1);
+        EXPECT_FALSE(Shows("SandboxPurchase/closeButton"));
+        if (Shows("SandboxPurchase/closeButton")) Tap("SandboxPurchase/closeButton");
+    }
+    openShop();
+    Tap("specialOfferButton");
+    WaitForTappable("SandboxPurchase/closeButton", 1);
+}
+
 }  // namespace
 }  // namespace quorvex::test

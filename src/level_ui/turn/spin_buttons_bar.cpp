@@ -6,6 +6,8 @@
 namespace quorvex::level_ui {
 namespace {
 
+using Key = core::LocalizationContents;
+
 constexpr float kFlipSeconds = 0.35f;
 
 void Activate(Control& button, std::optional<bool> asked, std::optional<bool> forced) {
@@ -24,10 +26,10 @@ void SpinButtonsBar::OnCreate() {
     bind(*bar.buyVowelButton, BuyVowel);
     bind(*bar.guessButton, Guess);
     ActivateButtons({false, false, false});
-    ShowVowelPrice(core::Constants::BUY_VOWEL_COST());
+    core::LocalizeMe::Show(*bar.vowelButtonText, Key::VOWEL_BUTTON, core::Constants::BUY_VOWEL_COST());
 
     Events().NextRoundEvent.Subscribe(*this, [this](const gameplay::Contestant& contestant) {
-        ShowVowelPrice(contestant.IsPlayer() && Bus().vowelOwed ? 0 : contestant.BUY_VOWEL_COST());
+        ShowVowelPrice(contestant);
         DressSpinButton();
     });
     Events().LuckySpinBoosterUsedEvent.Subscribe(*this, &SpinButtonsBar::DressSpinButton);
@@ -54,8 +56,13 @@ void SpinButtonsBar::SetRequiredButtonStates(ButtonStates states) {
     ActivateButtons(states);
 }
 
-void SpinButtonsBar::ShowVowelPrice(int price) const {
-    core::LocalizeMe::Show(*bar.vowelButtonText, core::LocalizationContents::VOWEL_BUTTON, price);
+// A vowel paid for with gems stays the player's until it is named, turn after turn, so it asks no price.
+void SpinButtonsBar::ShowVowelPrice(const gameplay::Contestant& buyer) const {
+    if (buyer.IsPlayer() && Bus().vowelOwed) {
+        core::LocalizeMe::Show(*bar.vowelButtonText, Key::VOWEL_BUTTON_PAID);
+    } else {
+        core::LocalizeMe::Show(*bar.vowelButtonText, Key::VOWEL_BUTTON, buyer.BUY_VOWEL_COST());
+    }
 }
 
 void SpinButtonsBar::DressSpinButton() const {

@@ -34,7 +34,7 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowVowelPrice(int price) const;
+    void ShowVowelPrice(const gameplay::Contestant& buyer) const;
     void DressSpinButton() const;
     static void Spin();
     static void BuyVowel();

@@ -90,9 +90,10 @@ void TabGroup::OnPressTabBarButton(const TabBarButton& button) {
     OpenTab(button.TabPageType());
 }
 
+// Judged by the page the player is being taken to: a slide away from Home comes back at once, and asks nothing.
 void TabGroup::OnPressBackButtonOpenMainTab() {
-    if (flow::GameManager::CurrentState() != GameStates::MainMenu || parts.snapper->IsSliding()) return;
-    if (MainMenuPages::CurrentSnappablePage().PageType() == Type::Home) {
+    if (flow::GameManager::CurrentState() != GameStates::MainMenu) return;
+    if (MainMenuPages::DestinationPage().PageType() == Type::Home) {
         PopUpGroup::ShowQuitGamePopup().Raise();
     } else {
         OpenTab(Type::Home);

@@ -21,6 +21,7 @@ bool IPopUp::Open(PopUpCloseAction closeAction) {
 
     KillTweens(GetNode());
     SetActive(false);
+    TakePresses(true);
     if (auto* backKey = BackPressManager::Find()) backKey->AddToBackPressStack(*this);
     group->Push(*this);
     PopUpPage();
@@ -37,6 +38,7 @@ void IPopUp::Accept() {
 void IPopUp::Close() {
     if (!on || adRunning) return;
     on = false;
+    TakePresses(false);
     flow::AudioManager::PlayGenericButtonSound();
     if (manner.resetsTimeScale) App().clock.timeScale = 1;
     if (auto* backKey = BackPressManager::Find()) backKey->RemoveFromBackPressStack(*this);
@@ -58,6 +60,11 @@ void IPopUp::OnPress(Button& button, std::function<void()> action) {
         flow::AudioManager::PlayGenericButtonSound();
         action();
     });
+}
+
+// On the popup's own node, so that it holds for every control in it, including those of a panel that it hosts.
+void IPopUp::TakePresses(bool take) {
+    GetNode().GetOrAdd<CanvasGroup>().interactable = take;
 }
 
 void IPopUp::WatchAd(services::RewardedAdType placement, std::function<void(bool)> onOver) {

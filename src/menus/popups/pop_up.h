@@ -86,6 +86,8 @@ private:
     friend class PopUpGroup;
 
     void OnBackPress() final;
+    /// A closing popup stays on the screen for its animation, but none of its controls takes a press any more.
+    void TakePresses(bool take);
 
     const Manner manner;
     Handle<PopUpGroup> group;
