@@ -2,6 +2,7 @@
 
 #include "core/time/stored_date.h"
 #include "core/time/tarvel_timer.h"
+#include "engine/storage/sqlite.h"
 #include "support/app_test.h"
 
 namespace quorvex::core {
@@ -69,6 +70,38 @@ TEST_F(PlayerDataTest, EveryUnreadableRecordIsKeptOnceBeforeANewOneReplacesIt) {
         EXPECT_EQ(App().preferences.GetString(fmt::format("playerDataSafe.unreadable.{}", i + 1)), unreadable[i]);
     }
     EXPECT_FALSE(App().preferences.HasKey("playerDataSafe.unreadable.4"));
+}
+
+// A record that reads as nothing was still there: it is damage, and kept as it was stored, of whatever type.
+TEST_F(PlayerDataTest, ARecordThatIsNoTextIsKeptAsItWasStored) {
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    const std::vector<std::string> unreadable{"7", "2.5", "''", "NULL", "X'00FF'"};
+    for (const std::string& stored : unreadable) {
+        Stop();
+        {
+            engine::SqliteDatabase save(file);
+            save.ExecuteScript("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+            save.Execute(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, {})", stored),
+                         SecureKey("playerDataSafe"));
+        }
+        Restart();
+        EXPECT_EQ(Record().Money.Amount(), 50) << stored;
+        EXPECT_TRUE(Logged("The saved player record is unreadable")) << stored;
+        EXPECT_TRUE(AccountRestore::Requested()) << stored;
+        Restart();
+        EncryptedSaveLoadManager::SavePlayerData();
+        AccountRestore::Done();
+        logLines.clear();
+    }
+    Stop();
+    std::vector<std::string> kept;
+    engine::SqliteDatabase database(file);
+    for (auto row = database.Query("SELECT quote(value) FROM prefs WHERE key LIKE 'playerDataSafe.unreadable.%' "
+                                   "ORDER BY key");
+         row.Step();) {
+        kept.push_back(row.Text(0));
+    }
+    EXPECT_EQ(kept, unreadable);
 }
 
 TEST_F(PlayerDataTest, OnlyRealChangesAreAnnounced) {

@@ -3,6 +3,7 @@
 
 #include "core/config/constants.h"
 #include "core/player/player_data.h"
+#include "engine/storage/sqlite.h"
 #include "online/gateway/nakama_manager.h"
 #include "online/league/league_claim.h"
 #include "online/league/league_timer.h"
@@ -215,6 +216,9 @@ TEST_F(Gateway, ASnapshotThatMakesNoSenseChangesNothing) {
     }
 }
 
+/// What a stopped game's save is left holding.
+enum class Damage { Record, TornFile, EmptyFile, FileWithoutTables };
+
 struct DamagedSave {
     const char* name;
     /// 0: a new account, which holds no copy.
@@ -222,13 +226,38 @@ struct DamagedSave {
     bool closedBeforeConnecting;
     std::int64_t money;
     int gems, lives;
-    /// The whole save is damaged, not only the record in it.
-    bool wholeFile = false;
+    Damage damage = Damage::Record;
+    /// What stands in place of the record, as an SQL value.
+    const char* record = "'torn'";
+    /// The device's data version beside it.
+    int deviceVersion = 1;
 };
 
 class UnreadableSave : public Gateway, public testing::WithParamInterface<DamagedSave> {
 protected:
     static core::EncryptedDataContainer& Record() { return PlayerData::EncryptedDataContainerInstance(); }
+
+    void DamageTheSave(const DamagedSave& save) {
+        Stop();
+        const std::filesystem::path file = folder / "prefs.sqlite3";
+        const core::PlayerPrefsExtensions::Key key(
+            core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
+        switch (save.damage) {
+            case Damage::Record: {
+                engine::SqliteDatabase database(file);
+                database.Execute(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, {})", save.record),
+                                 key.Secure());
+                database.Execute("INSERT OR REPLACE INTO prefs(key, value) VALUES('data_version', ?)",
+                                 save.deviceVersion);
+                break;
+            }
+            case Damage::TornFile: std::ofstream(file, std::ios::trunc) << "torn"; break;
+            case Damage::EmptyFile: std::ofstream(file, std::ios::trunc); break;
+            case Damage::FileWithoutTables:
+                engine::SqliteDatabase(file).ExecuteScript("DROP TABLE prefs; VACUUM");
+                break;
+        }
+    }
 };
 
 // Whatever the two versions, the account's copy replaces a save that could not be read, once.
@@ -241,13 +270,7 @@ TEST_P(UnreadableSave, IsRestoredFromTheAccountOnce) {
     } else {
         OpenServer();
     }
-    const core::PlayerPrefsExtensions::Key key(core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
-    if (save.wholeFile) {
-        Stop();
-        std::ofstream(folder.Path() / "prefs.sqlite3", std::ios::trunc) << "torn";
-    } else {
-        App().preferences.SetString(key.Secure(), "torn");
-    }
+    DamageTheSave(save);
     if (save.closedBeforeConnecting) {
         online = false;
         Relaunch();
@@ -268,14 +291,22 @@ TEST_P(UnreadableSave, IsRestoredFromTheAccountOnce) {
     EXPECT_EQ(Record().Money.Amount(), 500) << "the versions decide again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Gateway, UnreadableSave,
-                         testing::Values(DamagedSave{"AccountAtTheFirstVersion", 1, false, 12'345, 77, 5},
-                                         DamagedSave{"AccountAtALaterVersion", 2, false, 12'345, 77, 5},
-                                         DamagedSave{"ClosedBeforeConnecting", 1, true, 12'345, 77, 5},
-                                         DamagedSave{"LaterAndClosedBeforeConnecting", 2, true, 12'345, 77, 5},
-                                         DamagedSave{"NewAccount", 0, false, 50, 30, 3},
-                                         DamagedSave{"WholeFileDamaged", 1, false, 12'345, 77, 5, true}),
-                         [](const auto& save) { return save.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Gateway, UnreadableSave,
+    testing::Values(DamagedSave{"AccountAtTheFirstVersion", 1, false, 12'345, 77, 5},
+                    DamagedSave{"AccountAtALaterVersion", 2, false, 12'345, 77, 5},
+                    DamagedSave{"ClosedBeforeConnecting", 1, true, 12'345, 77, 5},
+                    DamagedSave{"LaterAndClosedBeforeConnecting", 2, true, 12'345, 77, 5},
+                    DamagedSave{"NewAccount", 0, false, 50, 30, 3},
+                    DamagedSave{"WholeFileDamaged", 1, false, 12'345, 77, 5, Damage::TornFile},
+                    DamagedSave{"EmptyFile", 1, false, 12'345, 77, 5, Damage::EmptyFile},
+                    DamagedSave{"FileWithoutTables", 1, false, 12'345, 77, 5, Damage::FileWithoutTables},
+                    DamagedSave{"RecordIsANumber", 1, false, 12'345, 77, 5, Damage::Record, "7"},
+                    DamagedSave{"RecordIsEmptyText", 1, false, 12'345, 77, 5, Damage::Record, "''"},
+                    DamagedSave{"RecordIsNull", 1, false, 12'345, 77, 5, Damage::Record, "NULL"},
+                    DamagedSave{"RecordIsBytes", 1, false, 12'345, 77, 5, Damage::Record, "X'746F726E'"},
+                    DamagedSave{"RecordIsANumberAtALaterVersion", 3, false, 12'345, 77, 5, Damage::Record, "7", 3}),
+    [](const auto& save) { return save.param.name; });
 
 TEST_F(Gateway, SyncsNothingWhileSuspended) {
     LaunchInLeague();

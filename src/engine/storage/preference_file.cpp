@@ -35,8 +35,11 @@ void CheckIntegrity(SqliteDatabase& database) {
 
 PreferenceFile::Entries ReadEntries(SqliteDatabase database) {
     CheckIntegrity(database);
+    // A new file is made with its table, so one that opens without it, even empty, has lost what it held.
+    if (!database.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'").Step()) {
+        throw SqliteError(SqliteError::Cause::Damaged, "it has no table of preferences");
+    }
     PreferenceFile::Entries entries;
-    if (!database.Query("SELECT 1 FROM sqlite_master").Step()) return entries;
     for (auto row = database.Query("SELECT key, value FROM prefs"); row.Step();) {
         entries.emplace(row.Text(0), row.Value(1));
     }
@@ -50,6 +53,29 @@ SqliteDatabase OpenWithoutSideFiles(const fs::path& file) {
     SqliteDatabase database(file);
     database.Execute("PRAGMA locking_mode = EXCLUSIVE");  // Keeps the journal's index in memory.
     return database;
+}
+
+void RemoveWithSideFiles(const fs::path& file) {
+    std::error_code ignored;
+    for (const auto* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(WithSuffix(file, suffix), ignored);
+}
+
+/// Makes the file with its table aside and then moves it in, so that a kill or a full disk never leaves one without.
+void CreateWhole(const fs::path& file) {
+    const auto draft = WithSuffix(file, ".new");
+    RemoveWithSideFiles(draft);
+    try {
+        {
+            SqliteDatabase database(draft);
+            // It has nothing to lose yet: do not hold the first frame up for the disk.
+            database.ExecuteScript(
+                "PRAGMA synchronous = OFF; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        }
+        fs::rename(draft, file);
+    } catch (const std::runtime_error&) {
+        RemoveWithSideFiles(draft);
+        throw;
+    }
 }
 
 }  // namespace
@@ -89,6 +115,7 @@ fs::path PreferenceFile::SetAside() const {
 
 SqliteDatabase PreferenceFile::OpenForWriting() const {
     if (!loaded) throw std::runtime_error("the save could not be read, so it is left as it is");
+    if (!fs::exists(path)) CreateWhole(path);
     SqliteDatabase database(path);
     // Only a new file is changed by this, and it has nothing to lose: do not hold the first frame up for the disk.
     database.ExecuteScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");

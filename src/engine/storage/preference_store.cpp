@@ -46,18 +46,23 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Set(key, std::int64_t{value});
+    SetValue(key, std::int64_t{value});
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Set(key, double{value});
+    SetValue(key, double{value});
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+    SetValue(key, std::string(value));
 }
 
-void PreferenceStore::Set(std::string_view key, SqliteValue value) {
+std::optional<SqliteValue> PreferenceStore::GetValue(std::string_view key) const {
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? std::nullopt : std::optional(entry->second);
+}
+
+void PreferenceStore::SetValue(std::string_view key, SqliteValue value) {
     if (const auto entry = entries.find(key); entry != entries.end() && entry->second == value) return;
     entries.insert_or_assign(std::string(key), std::move(value));
     changed.emplace(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,8 @@
 
 namespace quorvex::engine {
 
-/// Integers, floats and texts under text keys, read from the data folder once and served from memory.
+/// Integers, floats and texts under text keys, read from the data folder once and served from memory. What else a
+/// file holds is kept as it is.
 /// The changes between two commits reach the file together or not at all. Trouble with the disk is logged once and
 /// never thrown: the game plays on, and the changes wait.
 class PreferenceStore {
@@ -35,6 +37,10 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    /// The entry of whatever type, as it is stored; nothing for a missing key. For what must be kept as it was.
+    std::optional<SqliteValue> GetValue(std::string_view key) const;
+    void SetValue(std::string_view key, SqliteValue value);
+
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -46,7 +52,6 @@ public:
 private:
     template <typename T>
     const T* Find(std::string_view key) const;
-    void Set(std::string_view key, SqliteValue value);
     bool Write(PreferenceFile::Durability durability);
 
     PreferenceFile file;

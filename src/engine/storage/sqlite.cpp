@@ -70,6 +70,10 @@ SqliteValue SqliteStatement::Value(int column) const {
         case SQLITE_INTEGER: return Integer(column);
         case SQLITE_FLOAT: return Real(column);
         case SQLITE_TEXT: return Text(column);
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const std::byte*>(sqlite3_column_blob(statement.get(), column));
+            return SqliteBlob(bytes, bytes + sqlite3_column_bytes(statement.get(), column));
+        }
         default: return {};
     }
 }
@@ -89,6 +93,11 @@ void SqliteStatement::Bind(int index, double value) {
 void SqliteStatement::Bind(int index, std::string_view value) {
     const char* text = value.empty() ? "" : value.data();  // A null pointer would bind NULL.
     Check(sqlite3_bind_text64(statement.get(), index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void SqliteStatement::Bind(int index, const SqliteBlob& value) {
+    const void* bytes = value.empty() ? "" : static_cast<const void*>(value.data());  // Null would bind NULL.
+    Check(sqlite3_bind_blob64(statement.get(), index, bytes, value.size(), SQLITE_TRANSIENT));
 }
 
 void SqliteStatement::Check(int result) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,8 +32,11 @@ public:
     Cause cause;
 };
 
-/// One cell, as it is typed in the file. Nulls and blobs read as the empty alternative.
-using SqliteValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+/// The bytes of a blob, which are not text.
+using SqliteBlob = std::vector<std::byte>;
+
+/// One cell, as it is typed in the file. Nulls read as the empty alternative.
+using SqliteValue = std::variant<std::monostate, std::int64_t, double, std::string, SqliteBlob>;
 
 /// A prepared statement with its parameters bound. It must not outlive its database.
 class SqliteStatement {
@@ -57,6 +62,7 @@ private:
     void Bind(int index, std::int64_t value);
     void Bind(int index, double value);
     void Bind(int index, std::string_view value);
+    void Bind(int index, const SqliteBlob& value);
     void Bind(int index, std::integral auto value) { Bind(index, static_cast<std::int64_t>(value)); }
     void Bind(int index, const std::same_as<SqliteValue> auto& value) {
         std::visit([&](const auto& held) { Bind(index, held); }, value);

@@ -149,11 +149,19 @@ TEST_F(PreferenceStoreTest, SetsEachDamagedFileAsideAndStartsAfresh) {
     }
     const auto sound = dir.Read(file);
     const auto smudged = [&](std::size_t page) { return std::string(sound).replace(page * 4096, 4096, 4096, '?'); };
+    const auto withoutTables = [&] {
+        const auto bare = dir / "bare.sqlite3";
+        dir.Write(bare, sound);
+        SqliteDatabase(bare).ExecuteScript("DROP TABLE prefs; VACUUM");
+        return dir.Read(bare);
+    };
     const std::pair<std::string, std::string> cases[] = {
         {".damaged", "This is not a database at all."},
         {".damaged-2", sound.substr(0, sound.size() / 2)},
         {".damaged-3", smudged(sound.size() / 4096 / 2)},
         {".damaged-4", smudged(2)},  // The index, which reading the rows does not touch.
+        {".damaged-5", ""},          // The store makes even its first file with the table, so these have lost theirs.
+        {".damaged-6", withoutTables()},
     };
     for (const auto& [suffix, content] : cases) {
         SCOPED_TRACE(suffix);
@@ -161,12 +169,17 @@ TEST_F(PreferenceStoreTest, SetsEachDamagedFileAsideAndStartsAfresh) {
         {
             PreferenceStore store(dir.Path());
             EXPECT_FALSE(store.HasKey("0"));
+            EXPECT_TRUE(store.StartedAfresh());
             store.SetInt("gems", 3);
         }
         EXPECT_EQ(SavedGems(), 3);
         EXPECT_TRUE(dir.Read(file.string() + suffix) == content);
         EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("prefs.sqlite3" + suffix)));
     }
+
+    PreferenceStore(dir.Path()).DeleteAll();
+    EXPECT_FALSE(PreferenceStore(dir.Path()).StartedAfresh()) << "a table that was emptied on purpose is no damage";
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(PreferenceStoreTest, AFullDiskKeepsTheOldSaveAndIsTriedAgainLater) {
@@ -182,6 +195,20 @@ TEST_F(PreferenceStoreTest, AFullDiskKeepsTheOldSaveAndIsTriedAgainLater) {
     EXPECT_EQ(SavedGems(), 1);
     for (int frame = 0; frame < PreferenceStore::kCommitsBetweenRetries; ++frame) ASSERT_FALSE(store.Commit());
     EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(SavedGems(), 2);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot write the save")));
+}
+
+// A file without its table is damage, so a first save that fails must not leave one.
+TEST_F(PreferenceStoreTest, AFirstSaveThatFailsLeavesNoFile) {
+    {
+        const FullDisk full;
+        PreferenceStore store(dir.Path());
+        store.SetInt("gems", 1);
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_FALSE(fs::exists(file));
+    SaveGems(2);
     EXPECT_EQ(SavedGems(), 2);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot write the save")));
 }
