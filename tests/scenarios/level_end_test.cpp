@@ -691,8 +691,8 @@ TEST_F(LevelEnd, AWinBehindTheQuitDialogIsKeptAndLeftOnlyOnce) {
     EXPECT_EQ(Reported("c_complete_level").size(), 1);
 }
 
-// However the burger menu is closed over a level decided behind it, its button stays away: its Home would give up what
-// is decided. The back key still leads home.
+// A level decided behind the burger menu rolls it up, and however it is closed its button stays away: its Home would
+// give up what is decided. The back key still leads home.
 TEST_F(LevelEnd, TheBurgerButtonStaysAwayFromALevelDecidedBehindItsMenu) {
     const struct Path {
         const char* name;
@@ -703,6 +703,8 @@ TEST_F(LevelEnd, TheBurgerButtonStaysAwayFromALevelDecidedBehindItsMenu) {
          [this] { Tap("closeButtonBurger"); }, Standing{.money = 1000, .streak = 2}},
         {"a loss, closed by the back key", gameplay::MainLevelController::FailLevel, [this] { Game().Back(); },
          Standing{.lives = 2, .streak = 1}},
+        {"a win, the menu left open", gameplay::MainLevelController::CompleteLevel, [] {},
+         Standing{.money = 1000, .streak = 2}},
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);
@@ -714,6 +716,7 @@ TEST_F(LevelEnd, TheBurgerButtonStaysAwayFromALevelDecidedBehindItsMenu) {
         path.close();
         for (int second = 0; second < 6; ++second, Wait(1)) {
             EXPECT_FALSE(Game().CanTap("burgerMenuButton")) << "after " << second << " s";
+            if (second > 0) EXPECT_FALSE(Game().CanTap("homeButtonBurger")) << "after " << second << " s";
         }
         Game().Back();
         WaitForState("MainMenu");

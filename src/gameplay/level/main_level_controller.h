@@ -25,7 +25,7 @@ public:
     /// The running level's hub. Throws outside a main level.
     static gameplay::MainLevelEvents& MainLevelEvents() { return Instance()->events; }
 
-    /// For developers. They do nothing unless a level is being played and is undecided.
+    /// Win or lose the level in play, unless it is decided already: for the tutorial's skip and for developers.
     static void CompleteLevel();
     static void FailLevel();
     /// For developers: shows the result of a hidden consonant.

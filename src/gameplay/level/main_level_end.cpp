@@ -134,7 +134,6 @@ Task<> MainLevelController::LevelEndCoroutine(bool win) {
 
     // The opponents play on behind the quit dialog. Giving up there must not cost the streak a second time.
     co_await WaitWhile(PopUpGroup::PopUpPageON);
-    level_ui::Hud::EnableHideSettingsButton(false);
 
     if (!win) co_await OfferToKeepStreak();
 

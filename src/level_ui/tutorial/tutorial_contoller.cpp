@@ -3,6 +3,7 @@
 #include "flow/content/level_attributes.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/levels/progress_marks.h"
+#include "gameplay/level/main_level_controller.h"
 #include "level_ui/hud/hud.h"
 
 namespace quorvex::level_ui {
@@ -114,7 +115,7 @@ void TutorialContoller::LeaveWheelToPlayer(bool spinning) const {
 }
 
 void TutorialContoller::Skip() const {
-    Events().WinEvent.Raise();
+    gameplay::MainLevelController::CompleteLevel();
     flow::AudioManager::PlayPlayButtonSound();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/settings/hamburger_menu_controller.h"
 
 #include "flow/feedback/audio_manager.h"
+#include "gameplay/level/level_decision.h"
 #include "level_ui/hud/hud.h"
 #include "menus/popups/pop_up_group.h"
 #include "menus/settings/settings_panel.h"
@@ -23,8 +24,11 @@ void HamburgerMenuController::OnCreate() {
     parts.homeButtonBurger->onClick.Subscribe(*this, &HamburgerMenuController::OnPressHome);
 }
 
+// A level decided under the menu has nothing left that its Home could give up.
 void HamburgerMenuController::OnUpdate() {
-    if (App().input.WasAnythingPressed() && !IsTouchOnMenu()) Close();
+    if (gameplay::LevelDecision::IsLevelInPlayDecided() || (App().input.WasAnythingPressed() && !IsTouchOnMenu())) {
+        Close();
+    }
 }
 
 void HamburgerMenuController::Open() {
