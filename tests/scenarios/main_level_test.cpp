@@ -252,9 +252,10 @@ TEST_F(MainLevel, TheOutcomeStaysInSightBesideTheStreakBar) {
     const Rect bar = App().scenes.Tree().Find("InGameStreakBar")->WorldRect();
     EXPECT_TRUE(picture.IsActiveInHierarchy());
     EXPECT_GT(picture.scale.x, 0);
-    // On the bar's corner, clear of the points along its middle.
-    EXPECT_GT(picture.WorldRect().min.y, bar.Center().y);
-    EXPECT_LT(picture.WorldRect().min.y, bar.max.y);
+    // Hung under the bar's right end, clear of the points and of the rewards over them.
+    EXPECT_LT(picture.WorldRect().Center().y, bar.min.y);
+    EXPECT_GT(picture.WorldRect().max.y, bar.min.y);
+    EXPECT_LE(picture.WorldRect().max.x, bar.max.x + 1);
 }
 
 TEST_F(MainLevel, TheClockRunsUnderTheOfferOfAVowelAndClosesItUnpaid) {

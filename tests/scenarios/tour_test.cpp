@@ -4,6 +4,7 @@
 
 #include "core/ui/top_banner.h"
 #include "core/ui/top_layer_notch_adjust.h"
+#include "level_ui/hud/currency_animator.h"
 #include "scenarios/scenario.h"
 
 namespace quorvex::test {
@@ -192,6 +193,21 @@ void ExpectNothingOverPlay(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+/// The tab bar is drawn over the menu's pages, and grows on a display with a cut-out: what a page shows, such as the
+/// end of a list, stays above all that the bar paints.
+void ExpectNothingUnderTabBar(const std::vector<drive::UiNode>& nodes) {
+    const auto isTab = [](const drive::UiNode& node) { return node.isControl && Contains(node, "/TabGroup/Tab_"); };
+    const auto firstTab = std::ranges::find_if(nodes, isTab);
+    if (firstTab == nodes.end()) return;
+    Rect bar = firstTab->art;
+    for (const drive::UiNode& tab : nodes | std::views::filter(isTab)) bar = Union(bar, Union(tab.drawn, tab.art));
+    for (const drive::UiNode& node : std::ranges::subrange(nodes.begin(), firstTab)) {
+        if (IsBackdrop(node) || !Overlap(node.shown, bar)) continue;
+        ADD_FAILURE() << node.path << " lies under the tab bar, " << InDesign(node.shown).max.y - InDesign(bar).min.y
+                      << " into it";
+    }
+}
+
 /// The list that a name in a table belongs to: it holds the name's row, or the copy of the player's own row that is
 /// pinned to its edge.
 std::string_view TableOf(const drive::UiNode& name) {
@@ -250,6 +266,104 @@ void ExpectCountersInView(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+/// The counters that swell when their amounts change: the HUD's, their copies on popups, and a level's score.
+bool IsCounter(const Node& node) {
+    constexpr std::string_view kCounters[] = {"lifeIndicator", "gemIndicator", "moneyIndicator", "LevelScore"};
+    return std::ranges::find(kCounters, node.name) != std::end(kCounters);
+}
+
+/// The counter that a node is part of, or null.
+const Node* CounterAbove(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (IsCounter(*above)) return above;
+    }
+    return nullptr;
+}
+
+/// Where a text's letters lie, from its baseline's descent to its capitals' tops, in the node's own units.
+Rect LettersOf(Label& label) {
+    const TextLayout& layout = label.Layout();
+    Rect letters;
+    for (const TextLayout::Mark& mark : layout.Marks()) {
+        const Vec2 descent{0, layout.FontSize() / 4};
+        const Rect box{mark.origin - descent, mark.origin + Vec2{mark.advance, layout.CapitalHeight()}};
+        letters = letters.Empty() ? box : Union(letters, box);
+    }
+    return letters;
+}
+
+/// What the player reads or taps, in pixels where its clip lets it show: the letters of a text, the pictures of a
+/// control, and a plate that holds a text. Empty for scenery, light and all else.
+Rect ReadOrTapped(UiComponent& component, const UiContext& context) {
+    Node& node = component.GetNode();
+    Rect local;
+    if (auto* label = dynamic_cast<Label*>(&component); label && label->color.a * context.alpha > kFaintestVisible) {
+        local = LettersOf(*label);
+    } else if (const auto* image = dynamic_cast<const Image*>(&component);
+               image && image->color.a * context.alpha > kFaintestVisible &&
+               (Input::ControlFor(&node) || node.GetInChildren<Label>())) {
+        local = image->Painted(context.placement.rect);
+    }
+    if (local.Empty()) return {};
+    Rect world = context.placement.toWorld.Bounds(local);
+    if (context.clip) world = world.Intersect(*context.clip);
+    return world.Empty() ? Rect{} : App().screen.ToWindow().Bounds(world);
+}
+
+bool CoversStage(const UiComponent& component, const UiContext& context) {
+    const auto* image = dynamic_cast<const Image*>(&component);
+    if (!image || image->color.a * context.alpha <= kFaintestVisible) return false;
+    const Rect painted = context.placement.toWorld.Bounds(image->Painted(context.placement.rect));
+    const Rect stage = App().screen.Stage();
+    return glm::all(glm::lessThanEqual(painted.min, stage.min + kTolerance)) &&
+           glm::all(glm::greaterThanEqual(painted.max, stage.max - kTolerance));
+}
+
+/// All that a counter paints, the icon that overhangs its pill and swells too, keeps the gap between neighbours from
+/// what the player reads or taps beside it, other counters included. What lies on its middle or under it, and what
+/// flies to it, are not beside it; nor is anything beneath the frontmost picture that covers the stage, such as a veil.
+void ExpectRoomAroundCounters() {
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    std::map<const Node*, Rect> counters;
+    std::vector<std::pair<const Node*, Rect>> others;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        if (CoversStage(*component, context)) {
+            counters.clear();
+            others.clear();
+            continue;
+        }
+        if (node.GetInParents<level_ui::CurrencyAnimator>()) continue;
+        if (const Node* counter = CounterAbove(node)) {
+            const auto* image = dynamic_cast<const Image*>(component);
+            if (!image || image->color.a * context.alpha <= kFaintestVisible) continue;
+            const Rect painted = App().screen.ToWindow().Bounds(
+                context.placement.toWorld.Bounds(image->Painted(context.placement.rect)));
+            if (painted.Empty()) continue;
+            Rect& whole = counters[counter];
+            whole = whole.Empty() ? painted : Union(whole, painted);
+        } else if (const Rect painted = ReadOrTapped(*component, context); !painted.Empty()) {
+            others.emplace_back(&node, painted);
+        }
+    }
+    const auto expectRoom = [](const Node& counter, const Rect& whole, const Node& other, const Rect& painted) {
+        const Vec2 middle = whole.Center();
+        const bool onIt =
+            glm::all(glm::lessThanEqual(painted.min, middle)) && glm::all(glm::lessThan(middle, painted.max));
+        const auto gap = GapBetween(InDesign(whole), InDesign(painted));
+        if (onIt || !gap) return;
+        EXPECT_GE(gap->size, kGapBetweenNeighbours - kTolerance)
+            << "what " << counter.Path() << " paints is " << gap->size << " from " << other.Path();
+    };
+    for (auto counter = counters.begin(); counter != counters.end(); ++counter) {
+        for (const auto& [node, painted] : others) expectRoom(*counter->first, counter->second, *node, painted);
+        for (auto other = std::next(counter); other != counters.end(); ++other) {
+            expectRoom(*counter->first, counter->second, *other->first, other->second);
+        }
+    }
+}
+
 /// Where lives are sold, the player sees how many are left and when the next one comes.
 void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
     const auto popups = game.State()["popups"];
@@ -288,9 +402,11 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectRoomBetweenNeighbours(nodes);
     ExpectTouchesApartAsDrawn(nodes);
     ExpectNothingOverPlay(nodes);
+    ExpectNothingUnderTabBar(nodes);
     ExpectOneNameSizeInATable(nodes);
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
+    ExpectRoomAroundCounters();
     ExpectLivesOverPopup(game, nodes);
 }
 

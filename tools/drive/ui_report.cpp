@@ -24,7 +24,13 @@ Rect InPixels(const Placement& placement) {
     return InPixels(placement, placement.rect);
 }
 
-UiNode Describe(const Control& control, const Placement& placement, const Composition& composition) {
+Rect ShownInPixels(const UiContext& context) {
+    const Rect bounds = context.placement.toWorld.Bounds(context.placement.rect);
+    return App().screen.ToWindow().Bounds(context.clip ? bounds.Intersect(*context.clip) : bounds);
+}
+
+UiNode Describe(const Control& control, const UiContext& context, const Composition& composition) {
+    const Placement& placement = context.placement;
     const Rect rect = InPixels(placement, control.TouchArea(placement.rect));
     const UiComponent* hit = composition.ComponentAt(App().screen.ToWindow().Inverse() * rect.Center());
     const bool reachable = hit && Input::ControlFor(&hit->GetNode()) == &control;
@@ -32,16 +38,19 @@ UiNode Describe(const Control& control, const Placement& placement, const Compos
             .rect = rect,
             .target = InPixels(placement, control.LeastTouchArea(placement.rect)),
             .drawn = InPixels(placement),
+            .shown = ShownInPixels(context),
             .isControl = true,
             .reachable = reachable,
             .tappable = reachable && control.Responds()};
 }
 
-UiNode Describe(Label& label, const Placement& placement) {
+UiNode Describe(Label& label, const UiContext& context) {
+    const Placement& placement = context.placement;
     const TextLayout& layout = label.Layout();
     return {.path = label.GetNode().Path(),
             .text = std::string(layout.PlainText()),
             .rect = InPixels(placement),
+            .shown = ShownInPixels(context),
             .textSize = layout.FontSize() * glm::length(ToPixels(placement).yAxis),
             .overflows = layout.Overflows()};
 }
@@ -75,14 +84,14 @@ std::vector<UiNode> ReportUi() {
         if (!IsOnScreen(context)) continue;
         if (const auto* control = dynamic_cast<const Control*>(component)) {
             indexOf[control] = nodes.size();
-            nodes.push_back(Describe(*control, context.placement, composition));
+            nodes.push_back(Describe(*control, context, composition));
         }
         if (const auto* image = dynamic_cast<const Image*>(component); image && image->color.a > kFaintestVisible) {
             if (const Control* owner = Input::ControlFor(&image->GetNode())) AddArt(artOf[owner], *image, context);
         }
         auto* label = dynamic_cast<Label*>(component);
         if (!label || label->Text().empty() || label->color.a <= kFaintestVisible) continue;
-        nodes.push_back(Describe(*label, context.placement));
+        nodes.push_back(Describe(*label, context));
         if (const auto owner = indexOf.find(Input::ControlFor(&label->GetNode())); owner != indexOf.end()) {
             UiNode& control = nodes[owner->second];
             control.text += (control.text.empty() ? "" : " ") + nodes.back().text;

@@ -20,6 +20,8 @@ struct UiNode {
     Rect target;
     /// For a control, its own rectangle, where its art lies.
     Rect drawn;
+    /// The part of `drawn`, or of a label's rectangle, that its clip lets show, as in a scrolled list.
+    Rect shown;
     /// For a control, what its pictures and those below it paint, such as an icon that overhangs its end or swells;
     /// its own rectangle when it paints none.
     Rect art;

@@ -8,7 +8,7 @@
 namespace quorvex::gameplay {
 namespace {
 
-constexpr float kBounceScale = 1.25f, kBounceSeconds = 0.15f, kHoldAfterLossSeconds = 2;
+constexpr float kBounceSeconds = 0.15f, kHoldAfterLossSeconds = 2;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void LevelScore::UpdateText(bool animate, const Contestant& whose) {
 void LevelScore::BounceHighlightPanel(float transitionDuration, float waitDuration) {
     bounce.Kill();
     bounce = Sequence(*this)
-                 .Append(tween::Scale(GetNode(), kBounceScale, transitionDuration).SetEase(Ease::OutBack))
+                 .Append(tween::Scale(GetNode(), parts.bounceScale, transitionDuration).SetEase(Ease::OutBack))
                  .AppendInterval(waitDuration)
                  .Append(tween::Scale(GetNode(), 1, transitionDuration).SetEase(Ease::InBack));
 }

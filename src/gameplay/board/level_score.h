@@ -10,6 +10,8 @@ class LevelScore final : public MainLevelComponent {
 public:
     struct Setup {
         Handle<Label> scoreText;
+        /// How much the score grows as it bounces.
+        float bounceScale = 1.25f;
     };
 
     explicit LevelScore(Setup setup) : parts(std::move(setup)) {}

@@ -6,7 +6,7 @@ namespace quorvex::level_ui {
 namespace {
 
 constexpr float kShowSeconds = 0.35f;
-constexpr float kPulseScale = 1.25f, kPulseSeconds = 0.15f;
+constexpr float kPulseSeconds = 0.15f;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void CurrencyIndicator::Pulse() {
     Node& target = pulseTarget ? *pulseTarget : GetNode();
     tween.Kill();
     tween = Sequence(*this)
-                .Append(tween::Scale(target, kPulseScale, kPulseSeconds).SetEase(Ease::OutBack))
+                .Append(tween::Scale(target, pulseScale, kPulseSeconds).SetEase(Ease::OutBack))
                 .Append(tween::Scale(target, 1, kPulseSeconds).SetEase(Ease::InBack));
 }
 

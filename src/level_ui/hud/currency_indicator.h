@@ -15,13 +15,16 @@ public:
         /// What swells when the amount changes: the whole indicator when none is given. Indicators that stand close
         /// together swell a part of themselves, so as not to cover each other.
         Handle<Node> pulseTarget;
+        /// What the swell scales its target to before it settles back.
+        float pulseScale = 1.25f;
     };
 
     explicit CurrencyIndicator(Setup setup)
         : currencyText(std::move(setup.currencyText)),
           currencyIcon(std::move(setup.currencyIcon)),
           effect(std::move(setup.effect)),
-          pulseTarget(std::move(setup.pulseTarget)) {}
+          pulseTarget(std::move(setup.pulseTarget)),
+          pulseScale(setup.pulseScale) {}
 
     virtual core::Currency& Currency() const = 0;
 
@@ -46,6 +49,7 @@ private:
     bool IsShown() const { return GetNode().IsActive() && !hiding.IsActive(); }
 
     Handle<Node> effect, pulseTarget;
+    float pulseScale;
     Subscription textListener;
     Tween growing, hiding, pulsing;
 };

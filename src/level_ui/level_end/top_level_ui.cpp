@@ -6,8 +6,8 @@ namespace quorvex::level_ui {
 namespace {
 
 constexpr float kPopSeconds = 0.35f;
-/// Of the picture, on the streak bar; and how far in from the bar's right end its middle sits, in design units.
-constexpr float kPerchedScale = 0.5f, kPerchInset = 60;
+/// Of the picture, on the streak bar; and how far its top reaches over the bar's shadow, in design units.
+constexpr float kPerchedScale = 0.5f, kPerchOverlap = 20;
 
 }  // namespace
 
@@ -25,10 +25,14 @@ void TopLevelUI::PlayConfet() const {
     top.confettiParticle->Play();
 }
 
+// The bar's points and the rewards over them fill its top and middle, and the level's score lies beside it below:
+// hung under the bar's right end, the badge covers none of them.
 void TopLevelUI::PerchOn(const Node& streakBar) const {
     Node& picture = Level().levelEndWinState ? *top.youWonImage : *top.youLostImage;
     const Rect bar = streakBar.WorldRect();
-    tween::Move(picture, picture.PositionFor({bar.max.x - kPerchInset, bar.max.y}), kPopSeconds).SetEase(Ease::OutBack);
+    const Rect painted = picture.Get<Image>()->Painted(picture.LocalRect());
+    const Vec2 place = Vec2{bar.max.x, bar.min.y + kPerchOverlap} - painted.max * kPerchedScale;
+    tween::Move(picture, picture.PositionFor(place), kPopSeconds).SetEase(Ease::OutBack);
     tween::Scale(picture, kPerchedScale, kPopSeconds).SetEase(Ease::OutBack);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/top_layer_notch_adjust.h"
 
 namespace quorvex::menus {
@@ -12,6 +14,8 @@ public:
         Handle<Node> tabLayer;
         /// Moves up: the avatar, the Play button and the league bar.
         Handle<Node> homeControls;
+        /// Stretch up their parents from the bar's top, and end there still: the pages' lists.
+        std::vector<Handle<Node>> pageEnds;
     };
 
     explicit MainMenuBottomLayerOrganizer(Setup setup) : parts(std::move(setup)) {}
@@ -21,6 +25,10 @@ private:
         const float expandAmount = core::TopLayerNotchAdjust::SafeDistanceFromTopAfterNotch();
         parts.tabLayer->size.y += expandAmount;
         parts.homeControls->position.y += expandAmount;
+        for (const Handle<Node>& end : parts.pageEnds) {
+            end->size.y -= expandAmount;
+            end->position.y += expandAmount * (1 - end->pivot.y);
+        }
     }
 
     Setup parts;

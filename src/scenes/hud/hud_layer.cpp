@@ -12,16 +12,22 @@ namespace {
 
 using namespace level_ui;
 
-/// Each pill is wide enough for the longest that it shows in the theme's smallest text: the one life's clock, the time
-/// of unlimited lives in two parts, and all that KiloFormat writes of gems, beside their plus, and of money.
-constexpr float kPillHeight = 88, kLifeWidth = 226, kGemWidth = 290, kMoneyWidth = 226;
-/// Leaves room for the icon that overhangs each pill's left end.
-constexpr float kPillGap = 41, kIconSize = 100;
+/// The icon's middle lies this far in from its pill's left end, which it overhangs, and the digits begin at its right.
+constexpr float kIconSize = 88, kIconInset = 16, kDigitsStart = kIconInset + kIconSize / 2;
 /// The digits keep a gap from the plus.
-constexpr Edges kDigitMargins{.left = 66, .right = 14}, kDigitMarginsWithPlus{.left = 66, .right = 82};
+constexpr Edges kDigitMargins{.left = kDigitsStart, .right = 14},
+    kDigitMarginsWithPlus{.left = kDigitsStart, .right = 82};
+/// Each pill is wide enough for the longest that it shows in the theme's smallest text: all that KiloFormat writes of
+/// gems, beside their plus, and of money; the one life's clock and the time of unlimited lives in two parts are
+/// shorter.
+constexpr float kDigitsWidth = 142, kPillHeight = 88;
+constexpr float kLifeWidth = kDigitsStart + kDigitsWidth + kDigitMargins.right, kMoneyWidth = kLifeWidth;
+constexpr float kGemWidth = kDigitsStart + kDigitsWidth + kDigitMarginsWithPlus.right;
+/// The pills stand close, so only an icon swells when its amount changes, and by little: at its largest it keeps a
+/// gap to the pill before it. The strip has no room for more between the screen's margin and the settings button.
+constexpr float kIconSwell = 1.1f, kPillGap = 58;
 constexpr Vec2 kPlusSize{56};
 constexpr float kStripHeight = 220;
-/// The pills stand close, so only an icon swells when its amount changes.
 /// In the strip, from its top left corner, around the gems. The money ends a gap short of the settings button.
 constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
 constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
@@ -58,11 +64,11 @@ Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::stri
     const Vec2 size{width, kPillHeight};
     Node& node = parent.AddChild(std::move(name)).Sized(size);
     const auto button = kit::TouchArea(node, std::move(buttonName), size);
-    button->touchPadding.left = 36;  // The icon's overhang.
+    button->touchPadding.left = kIconSize / 2 - kIconInset;  // The icon's overhang.
     button->settings.colorAnim = false;
     const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, size);
     Node& swell = counter.node.AddChild().Sized(Vec2{kIconSize}).Pivoted(anchor::kRight);
-    swell.At(anchor::kLeft, {16 + kIconSize / 2, 0}).SetSiblingIndex(counter.icon->GetNode().SiblingIndex());
+    swell.At(anchor::kLeft, {kDigitsStart, 0}).SetSiblingIndex(counter.icon->GetNode().SiblingIndex());
     counter.icon->GetNode().SetParent(swell);
     counter.icon.Sized(Vec2{kIconSize}).At(anchor::kCenter);
     if (counter.plus) counter.plus.Sized(kPlusSize);
@@ -84,8 +90,8 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
     const auto unlimitedText = inPill("unlimitedLifeTimer", "", kit::kPaleGold);
     const auto count = kit::Text(pill.counter.icon, "currencyText", "", kit::Outlined(54, kit::Coral));
     return {pill.node.Add<LifeIndicator>({
-                .indicator = {count.Sized({84, 76}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill),
-                              pill.swell},
+                .indicator = {count.Sized({74, 66}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill),
+                              pill.swell, kIconSwell},
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
@@ -105,7 +111,7 @@ IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
     badge.node.Sized({116, 52}).At(anchor::kBottom, {0, -8});
     badge.label->style.size = kit::kCaption;
     return {pill.node.Add<MoneyIndicator>({
-                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.swell},
+                .indicator = {pill.counter.label, pill.counter.icon, Sparkles(pill), pill.swell, kIconSwell},
                 .badge = badge.node,
                 .moneyMultiplierText = badge.label.Named("moneyMultiplierText"),
             }),
@@ -168,7 +174,8 @@ void BuildHud(Node& root) {
 
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
     const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kGemWidth, kit::Plus::With);
-    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.swell}), pill.button};
+    return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.swell, kIconSwell}),
+            pill.button};
 }
 
 GemCounterParts BuildPopupGemCounter(Node& layer) {

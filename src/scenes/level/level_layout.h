@@ -22,7 +22,7 @@ inline constexpr float kBottomHeight = 620;
 // In the set.
 inline constexpr Vec2 kBoardCenter = FromCenter(540, 1044), kBoardSize{1072, 500};
 inline constexpr Vec2 kCategoryCenter = FromCenter(540, 768);
-inline constexpr Vec2 kScoreCenter = FromCenter(540, 648);
+inline constexpr Vec2 kScoreCenter = FromCenter(540, 643);
 
 /// From the centre of the stage.
 inline constexpr Vec2 kDrumCenter = FromCenter(540, 1040);

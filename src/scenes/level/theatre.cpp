@@ -15,14 +15,13 @@ namespace {
 using level_layout::FromCenter;
 
 constexpr float kSideScale = 0.84f, kCenterScale = 1.42f;
-constexpr Vec2 kCenterSeat = FromCenter(540, 466);
+/// The side seats stand far enough out that their name plates keep a gap to the score between them as it bounces.
+constexpr Vec2 kCenterSeat = FromCenter(540, 466), kRightSeat = FromCenter(894, 544), kLeftSeat = FromCenter(186, 544);
 
 void BuildSeats(LevelScene& scene) {
     scene.parts.avatarSocketContoller = scene.set.AddChild("Seats").Add<gameplay::AvatarSocketContoller>({
         .avatarPrefab = [](Node& parent) -> auto& { return BuildAvatar(parent, kCenterSeat, kSideScale); },
-        .sockets = {{kCenterSeat, kCenterScale},
-                    {FromCenter(858, 544), kSideScale},
-                    {FromCenter(222, 544), kSideScale}},
+        .sockets = {{kCenterSeat, kCenterScale}, {kRightSeat, kSideScale}, {kLeftSeat, kSideScale}},
     });
 }
 

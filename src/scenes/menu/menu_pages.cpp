@@ -33,13 +33,14 @@ void BuildMenuPages(Node& root) {
     TabPage& homePage = AddPage(strip, "HomePage", TabPage::Type::Home);
     TabPage& leaguePage = AddPage(strip, "LeaguePage", TabPage::Type::League);
 
-    BuildShopPage(shopPage);
+    PageEnds pageEnds = BuildShopPage(shopPage);
     Node& homeControls = BuildHomePage(homePage);
-    BuildLeaguePage(leaguePage);
+    std::ranges::copy(BuildLeaguePage(leaguePage), std::back_inserter(pageEnds));
 
     auto& pages =
         menu.Add<menus::MainMenuPages>({.pages = {shopPage, homePage, leaguePage}, .strip = strip.Add<CanvasGroup>()});
-    menu.Add<menus::MainMenuBottomLayerOrganizer>({.tabLayer = BuildTabBar(menu, pages), .homeControls = homeControls});
+    menu.Add<menus::MainMenuBottomLayerOrganizer>(
+        {.tabLayer = BuildTabBar(menu, pages), .homeControls = homeControls, .pageEnds = std::move(pageEnds)});
 }
 
 }  // namespace quorvex::scenes

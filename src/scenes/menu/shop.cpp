@@ -19,7 +19,6 @@ using WalletItem = services::IAPCatalogItemInfo::WalletItem;
 constexpr float kListWidth = 1008;
 /// The bar behind the HUD, and how far below the top the awning's scallops begin and end.
 constexpr float kBarHeight = 176, kListTop = 240, kAwningBottom = 316;
-constexpr float kTabBarHeight = 194;
 constexpr float kHeadingHeight = 118;
 constexpr Vec2 kPriceSize{284, 124};
 constexpr int kMinutesInDay = 24 * 60;
@@ -198,7 +197,8 @@ kit::ButtonPiece BuildHeader(Node& area, ShopHost host) {
     hang(kit::kInk, kBarHeight + 14);
     hang(kit::kGold, kBarHeight + 8);
     hang(kit::kIndigo, kBarHeight);
-    kit::Text(area, "title", SHOP, kit::Gilded(kit::kTitle).Left()).Sized({260, 120}).At(anchor::kTopLeft, {166, -90});
+    // Clear of the gem counter's swell beside it.
+    kit::Text(area, "title", SHOP, kit::Gilded(kit::kTitle).Left()).Sized({240, 120}).At(anchor::kTopLeft, {156, -90});
     // Where bought gems fly to.
     if (host == ShopHost::Popup) BuildGemCounter(area, "").indicator.At(anchor::kTopLeft, kHudGemsPlace);
     return kit::RoundCloseButton(area, "backButton").At(anchor::kTopRight, {-96, -96});
@@ -217,7 +217,7 @@ ShopParts BuildShop(Node& parent, ShopHost host) {
 
     Node& area = kit::SafeArea(mainPanel, "");
     const auto list = kit::ScrollList(area, "scrollRect", 16);
-    list.Stretch({.bottom = onPage ? kTabBarHeight : 0, .top = kListTop});
+    list.Stretch({.bottom = onPage ? kPageBottom : 0, .top = kListTop});
     Stack::Setup& spacing = list->Content().Get<Stack>()->layout;
     spacing.paddingStart = kAwningBottom - kListTop;
     spacing.paddingEnd = kit::kGroupGap;
@@ -225,18 +225,20 @@ ShopParts BuildShop(Node& parent, ShopHost host) {
     const auto backButton = BuildHeader(area, host);
     ShopUIController::Setup setup{.scrollRect = list, .backButton = backButton, .mainPanel = mainPanel};
     Shelves(setup).Stock();
-    return {shop.Add<ShopUIController>(std::move(setup)), backButton};
+    return {shop.Add<ShopUIController>(std::move(setup)), backButton, list};
 }
 
-void BuildShopPage(menus::TabPage& page) {
+PageEnds BuildShopPage(menus::TabPage& page) {
     // The backdrop is the page's own, since the back button closes the shop before the page has slid away.
     BuildBackdrop(page.GetNode());
     auto& canvas = kit::Group(page.GetNode(), "").Add<Canvas>();
+    const ShopParts shop = BuildShop(canvas.GetNode(), ShopHost::Page);
     page.GetNode().Add<menus::ShopPageTabController>({
-        .shopUIController = BuildShop(canvas.GetNode(), ShopHost::Page).controller,
+        .shopUIController = shop.controller,
         .tabPage = page,
         .tabCanvas = canvas,
     });
+    return {shop.list};
 }
 
 }  // namespace quorvex::scenes

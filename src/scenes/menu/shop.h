@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/kit/buttons.h"
+#include "scenes/menu/tab_bar.h"
 #include "services/purchases/shop_ui_controller.h"
 
 namespace quorvex::menus {
@@ -15,11 +16,12 @@ enum class ShopHost { Page, Popup };
 struct ShopParts {
     kit::Piece<services::ShopUIController> controller;
     kit::ButtonPiece backButton;
+    Node& list;
 };
 
 /// The shop, closed, over the whole of its parent.
 ShopParts BuildShop(Node& parent, ShopHost host);
 /// The shop as a page of the menu.
-void BuildShopPage(menus::TabPage& page);
+PageEnds BuildShopPage(menus::TabPage& page);
 
 }  // namespace quorvex::scenes

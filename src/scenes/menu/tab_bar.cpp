@@ -9,7 +9,6 @@ namespace {
 
 using Type = menus::TabPage::Type;
 
-constexpr float kBarHeight = 194;
 /// Over the HUD, so that nothing but the League tab can be pressed.
 constexpr int kTutorialHandOrder = kit::order::kHud + 50;
 
@@ -47,7 +46,7 @@ Node& BuildLockedNotice(Node& bar) {
     constexpr float kBottomOverScreenEdge = 514;
     const kit::Plate bubble =
         kit::SpeechBubble(bar, "buttonLockedWarning", LocalizationContents::LEAGUE_CONDITION, kSize);
-    const Vec2 tail{-kit::kMargin - kSize.x * (1 - kTail.x), kBottomOverScreenEdge - kBarHeight};
+    const Vec2 tail{-kit::kMargin - kSize.x * (1 - kTail.x), kBottomOverScreenEdge - kTabBarHeight};
     bubble.node.Pivoted(kTail).At(anchor::kTopRight, tail).SetActive(false);
     bubble.node.Find("tail")->At(kTail, {0, 11});
     return bubble.node;
@@ -57,7 +56,7 @@ Node& BuildLockedNotice(Node& bar) {
 
 Node& BuildTabBar(Node& layer, menus::MainMenuPages& pages) {
     const auto bar = kit::Picture(layer, "TabGroup", "ui/tab_bar");
-    bar.Pivoted(anchor::kBottom).At(anchor::kBottom).Sized({0, kBarHeight}).StretchAcross()->blocksTouches = true;
+    bar.Pivoted(anchor::kBottom).At(anchor::kBottom).Sized({0, kTabBarHeight}).StretchAcross()->blocksTouches = true;
 
     auto& shop = BuildTab(bar, "Tab_Shop", Type::Shop, "icon/shop", LocalizationContents::SHOP);
     auto& home = BuildTab(bar, "Tab_Home", Type::Home, "icon/home", LocalizationContents::HOME);
@@ -66,7 +65,7 @@ Node& BuildTabBar(Node& layer, menus::MainMenuPages& pages) {
     bar.GetNode().Add<menus::TabGroup>({
         .tabButtons = {shop, home, league},
         .snapper = pages,
-        .tabScrollBarPanel = highlight.Stretch({.left = 30, .right = 30, .top = -32}),
+        .tabScrollBarPanel = highlight.Stretch({.left = 30, .right = 30, .top = -kRaisedTab}),
         .leaderboardButtonWarningIcon = BuildWarningIcon(league.GetNode()),
         .buttonLockedWarning = BuildLockedNotice(bar.GetNode()),
         .tutorialHandPrefab = TutorialHandTemplate(kTutorialHandOrder),

@@ -12,9 +12,7 @@
 namespace quorvex::scenes {
 namespace {
 
-constexpr float kHeaderHeight = 596, kTabBarHeight = 194;
-/// The selected tab stands this far above the bar.
-constexpr float kRaisedTab = 32;
+constexpr float kHeaderHeight = 596;
 
 kit::Piece<Label> BuildNotice(Node& body) {
     const auto notice = kit::Text(body, "descriptionText", "", kit::Quiet(52).Wrapped().Top()).Sized({680, 220});
@@ -74,11 +72,11 @@ online::LeaguePromotionDemotion& BuildResultOverlay(Node& page) {
 
 }  // namespace
 
-void BuildLeaguePage(menus::TabPage& page) {
+PageEnds BuildLeaguePage(menus::TabPage& page) {
     Node& panel = BuildStandingsGround(page.GetNode(), "LeaguePanel", kTabBarHeight);
     panel.Add<Mask>();
     Node& safe = kit::SafeArea(panel, "");
-    Node& body = safe.AddChild().Stretch({.bottom = kTabBarHeight + kRaisedTab, .top = kHeaderHeight + 10});
+    Node& body = safe.AddChild().Stretch({.bottom = kPageBottom, .top = kHeaderHeight + 10});
     const auto rows = BuildStandingsList(
         body, "playerRows", [](Node& parent) -> Node& { return BuildLeagueRow(parent); }, 0.25f);
 
@@ -86,6 +84,10 @@ void BuildLeaguePage(menus::TabPage& page) {
     const auto avatarButton = kit::TouchArea(header, "avatarButton", Vec2{150}).At(anchor::kBottomLeft, {110, 104});
     const auto avatar = kit::Avatar(kit::FaceOf(avatarButton), "commonAvatar", 180);
 
+    auto& prizeBubble = BuildPrizeBubble(panel);
+    auto& claimWindow = BuildClaimWindow(panel);
+    auto& resultOverlay = BuildResultOverlay(page.GetNode());
+    Node& waiting = panel.AddChild().Stretch({.bottom = kTabBarHeight, .top = 320});
     page.GetNode().Add<online::LeaguePanel>({
         .tabPage = page,
         .panel = panel,
@@ -95,15 +97,16 @@ void BuildLeaguePage(menus::TabPage& page) {
         .leaguePanelClock = BuildLeagueClock(header, "leaguePanelClock", "ui/pill", {360, 84}, kit::kCounter)
                                 .At(anchor::kBottom, {0, 70}),
         .descriptionText = BuildNotice(body),
-        .leaguePrizeWindow = BuildPrizeBubble(panel),
-        .claimWindow = BuildClaimWindow(panel),
-        .leaguePromotionRelegation = BuildResultOverlay(page.GetNode()),
-        .leagueLoadingScreen = BuildWaitingOverlay(panel.AddChild().Stretch({.bottom = kTabBarHeight, .top = 320})),
+        .leaguePrizeWindow = prizeBubble,
+        .claimWindow = claimWindow,
+        .leaguePromotionRelegation = resultOverlay,
+        .leagueLoadingScreen = BuildWaitingOverlay(waiting),
         .backButton = kit::SquareButton(header, "backButton", "icon/back").At(anchor::kTopLeft, {102, -102}),
         .avatarButton = avatarButton,
         .infoButton = kit::SquareButton(header, "infoButton", "icon/info").At(anchor::kTopRight, {-102, -102}),
         .commonAvatar = avatar.node.Add<menus::CommonAvatar>({avatar.portrait, avatar.frame}),
     });
+    return {body, waiting};
 }
 
 }  // namespace quorvex::scenes

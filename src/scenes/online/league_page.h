@@ -1,9 +1,10 @@
 #pragma once
 
 #include "menus/pages/tab_page.h"
+#include "scenes/menu/tab_bar.h"
 
 namespace quorvex::scenes {
 
-void BuildLeaguePage(menus::TabPage& page);
+PageEnds BuildLeaguePage(menus::TabPage& page);
 
 }  // namespace quorvex::scenes

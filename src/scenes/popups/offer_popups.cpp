@@ -64,6 +64,7 @@ void BuildNotEnoughLife(Node& popups) {
 
 void BuildNoStreakDecrease(Node& popups) {
     Node& window = kit::Window(popups, "NoStreakDecreaseOfferPopup", STREAK_BAR_TITLE);
+    window.position.y -= 28;  // Clear of the gem counter.
     const Offer offer = BuildOffer(window, "picture/keep_streak", LOSE_THE_STREAK, "buyPriceText");
 
     Node& stakes = kit::Row(window, "", 104, 72);
@@ -83,6 +84,7 @@ void BuildNoStreakDecrease(Node& popups) {
 
 void BuildNotEnoughToBuyVowel(Node& popups) {
     Node& window = kit::Window(popups, "NotEnoughToBuyVowelPopup", VOWEL, kit::Violet);
+    window.position.y -= 72;  // Clear of the gem counter.
     const Offer offer = BuildOffer(window, "picture/vowel_offer", "", "gemCostText");
     window.Add<NotEnoughToBuyVowelPopup>({
         .closeButton = offer.close,
@@ -170,7 +172,7 @@ void BuildBoosterShop(Node& popups) {
     };
 
     Node& window = kit::Window(popups, "BoosterShopPopUp", "", kit::Violet);
-    window.position.y -= 130;  // Clear of the gem counter, which the banner pushes down.
+    window.position.y -= 140;  // Clear of the gem counter, which the banner pushes down.
     const auto picture = kit::Illustration(window, "picture/booster_hammer");
     const auto description = kit::Paragraph(window, "");
     const BoosterDeal forAd(window, 1), one(window, 1), three(window, 3);

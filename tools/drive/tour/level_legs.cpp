@@ -17,6 +17,9 @@ using gameplay::SlotWheelUnitType;
 using gameplay::TurnStep;
 using menus::PopUpGroup;
 
+/// As long as a counter's swell lasts, and a little more, since it swells again as each coin lands.
+constexpr double kSwellSeconds = 0.4;
+
 gameplay::MainLevelLocalData& Level() {
     return MainLevelController::Instance()->Level();
 }
@@ -76,7 +79,6 @@ void SeeSpin(Tourist& tourist) {
 /// As the level after a win starts: its money flies in to the counter that visits, which swells as each coin lands.
 void SeeMoneyVisit(Tourist& tourist) {
     constexpr int kLastLevelsMoney = 4500;
-    constexpr double kSwellSeconds = 0.4;
     level_ui::Hud::ShowBrieflyOverLevel(level_ui::Hud::HudButtons::MoneyButton);
     tourist.Stop("money-visits", 2);
     const core::Currency& money = core::PlayerRecord().Money;
@@ -150,6 +152,8 @@ void TourLevel(Tourist& tourist) {
     StartLevel(tourist);
     SeeMoneyVisit(tourist);
     tourist.Stop("turn", 3);
+    MainLevelController::Instance()->Bus().UpdateScoreText(true, Level().Player());
+    tourist.Watch("score-swells", kSwellSeconds);
     tourist.Tap("buyVowelButton");
     tourist.Stop("vowel-offer");
     tourist.Back();

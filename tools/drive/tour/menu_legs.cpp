@@ -12,6 +12,8 @@ namespace {
 using menus::PopUpGroup;
 
 constexpr double kDaySeconds = 24 * 3600;
+/// As long as a counter's swell lasts.
+constexpr double kSwellSeconds = 0.3;
 
 void SeeShop(Tourist& tourist) {
     tourist.Tap("Tab_Shop");
@@ -49,6 +51,13 @@ void SeeProfile(Tourist& tourist) {
     tourist.Stop("profile-edit");
     tourist.Tap("saveButton");
     tourist.Tap("PlayerProfilePanel/backButton");
+}
+
+/// All three of the HUD's counters swell at once, as when a gift lands on each.
+void SeeCountersSwell(Tourist& tourist) {
+    using enum level_ui::Hud::HudButtons;
+    for (const auto counter : {LifeButton, GemButton, MoneyButton}) level_ui::Hud::HighlightIndicator(counter);
+    tourist.Watch("counters-swell", kSwellSeconds);
 }
 
 /// As Play does when none is left, so that the popup shows the clock of the next life.
@@ -90,6 +99,7 @@ void TourMenu(Tourist& tourist) {
     PrepareRegular(tourist);
     StartInMenu(tourist);
     tourist.Stop("home", 3);
+    SeeCountersSwell(tourist);
     SeeShop(tourist);
     SeeProfile(tourist);
     SeeSettings(tourist);
