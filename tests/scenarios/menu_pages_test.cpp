@@ -71,7 +71,7 @@ TEST_F(MenuPagesTest, TapsWaitForASlideButARequestBringsItsPageAtOnce) {
     menus::TabGroup::OpenTab(Page::Home);
     Wait(1);
     Game().Back();
-    // The back key goes by the page that is coming, and brings Home at once, as a request does.
+    // The back key ends a slide on Home at once, as a request does, and asks nothing: only Home at rest asks to quit.
     constexpr std::optional<Page> kBackKey;
     const struct {
         Page from, to;
@@ -84,7 +84,8 @@ TEST_F(MenuPagesTest, TapsWaitForASlideButARequestBringsItsPageAtOnce) {
         {Page::Shop, Page::Home, Page::League, Page::League, "BackFromShopPopup"},
         {Page::Home, Page::Shop, kBackKey, Page::Home, nullptr},
         {Page::League, Page::Shop, kBackKey, Page::Home, nullptr},
-        {Page::League, Page::Home, kBackKey, Page::Home, "QuitGamePopup"},
+        {Page::League, Page::Home, kBackKey, Page::Home, nullptr},
+        {Page::Shop, Page::Home, kBackKey, Page::Home, "BackFromShopPopup"},
         {Page::Shop, Page::Home, Page::Shop, Page::Shop, nullptr},
     };
     for (const auto& [from, to, asked, shown, popup] : requests) {

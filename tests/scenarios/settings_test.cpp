@@ -103,6 +103,20 @@ TEST_F(Settings, TheLegalPagesOpenAndSharingPaysOnTheWayBack) {
     EXPECT_EQ(State()["gems"], gems + 25);
 }
 
+TEST_F(Settings, APanelThatIsClosingTakesNoPresses) {
+    StartToMenu();
+    OpenSettings();
+    const Vec2 share = Game().Find("shareButton")->target.Center();
+    Game().Back();
+    Wait(0.1);
+    Game().Tap(share);
+    Wait(1);
+    EXPECT_FALSE(Shows("SandboxShare/closeButton"));
+    OpenSettings();
+    Tap("shareButton");
+    EXPECT_TRUE(Shows("SandboxShare/closeButton")) << "open again, it takes presses";
+}
+
 TEST_F(Settings, TheBurgerMenuStaysForItsSwitchesAndLeavesTheBackKeyInOrder) {
     StartInLevel();
     OpenBurgerMenu();

@@ -19,4 +19,9 @@ inline void PopOut(Node& node, float seconds, Ease ease = Ease::InBack) {
     tween::Scale(node, 0, seconds).SetEase(ease).OnComplete(node, [&node] { node.SetActive(false); });
 }
 
+/// A window that is closing stays on the screen for its animation, but none of its controls may take a press any more.
+inline void TakePresses(Node& window, bool take) {
+    window.GetOrAdd<CanvasGroup>().interactable = take;
+}
+
 }  // namespace quorvex::core

@@ -22,11 +22,6 @@ void MainMenuPages::OpenPage(TabPage::Type type) {
     page.ForceEnable(true);
 }
 
-TabPage& MainMenuPages::DestinationPage() {
-    const MainMenuPages& menu = *Instance();
-    return menu.arrivingPage ? *menu.arrivingPage : *menu.currentSnappablePage;
-}
-
 const TabPage* MainMenuPages::PageBeside(int places) const {
     for (const auto& page : parts.pages) {
         if (page->LefttoRightOrder() == currentSnappablePage->LefttoRightOrder() + places) return page.Get();

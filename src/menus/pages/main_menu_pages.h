@@ -28,8 +28,6 @@ public:
 
     /// During a slide, the page that is leaving.
     static TabPage& CurrentSnappablePage() { return *Instance()->currentSnappablePage; }
-    /// The page the player is being taken to: during a slide, the one that is coming.
-    static TabPage& DestinationPage();
     /// A request during a slide ends it at once on the page asked for.
     static void OpenPage(TabPage::Type type);
     static SnappingAttributes GetSnappingAttributes() { return {}; }

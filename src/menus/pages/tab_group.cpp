@@ -90,10 +90,11 @@ void TabGroup::OnPressTabBarButton(const TabBarButton& button) {
     OpenTab(button.TabPageType());
 }
 
-// Judged by the page the player is being taken to: a slide away from Home comes back at once, and asks nothing.
+// A slide is a way between two pages, and the key ends it on Home at once, whichever way it goes. Only Home at rest
+// asks to quit the game.
 void TabGroup::OnPressBackButtonOpenMainTab() {
     if (flow::GameManager::CurrentState() != GameStates::MainMenu) return;
-    if (MainMenuPages::DestinationPage().PageType() == Type::Home) {
+    if (!parts.snapper->IsSliding() && MainMenuPages::CurrentSnappablePage().PageType() == Type::Home) {
         PopUpGroup::ShowQuitGamePopup().Raise();
     } else {
         OpenTab(Type::Home);

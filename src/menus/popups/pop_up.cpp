@@ -1,6 +1,7 @@
 #include "menus/popups/pop_up.h"
 
 #include "core/back_press/back_press_manager.h"
+#include "core/ui/pop_in_out.h"
 #include "flow/feedback/audio_manager.h"
 #include "menus/popups/pop_up_group.h"
 #include "services/ads/my_ad_manager.h"
@@ -64,7 +65,7 @@ void IPopUp::OnPress(Button& button, std::function<void()> action) {
 
 // On the popup's own node, so that it holds for every control in it, including those of a panel that it hosts.
 void IPopUp::TakePresses(bool take) {
-    GetNode().GetOrAdd<CanvasGroup>().interactable = take;
+    core::TakePresses(GetNode(), take);
 }
 
 void IPopUp::WatchAd(services::RewardedAdType placement, std::function<void(bool)> onOver) {

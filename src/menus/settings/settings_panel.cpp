@@ -1,6 +1,7 @@
 #include "menus/settings/settings_panel.h"
 
 #include "core/localization/localization_manager.h"
+#include "core/ui/pop_in_out.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/feedback/haptics_controller.h"
 #include "menus/settings/hamburger_menu_controller.h"
@@ -122,6 +123,7 @@ void SettingsPanel::Open() {
     if (MyAdManager* ads = MyAdManager::Find()) ads->ShowBanner();
 
     closing = false;
+    core::TakePresses(*parts.panel, true);
     parts.panel->scale = Vec2{0};
     parts.canvas->visible = true;
     parts.panel->SetActive(true);
@@ -135,6 +137,7 @@ void SettingsPanel::Close() {
     if (!parts.panel->IsActive() || std::exchange(closing, true)) return;
     if (MyAdManager* ads = MyAdManager::Find()) ads->HideBanner();
     parts.backPressable->SetEnabled(false);
+    core::TakePresses(*parts.panel, false);
     KillTweens(*parts.panel);
     tween::Scale(*parts.panel, 0, kPopSeconds).SetEase(Ease::InBack).OnComplete(*this, [this] {
         parts.panel->SetActive(false);

@@ -3,6 +3,7 @@
 #include "core/back_press/back_press_manager.h"
 #include "core/back_press/back_pressable_object.h"
 #include "core/player/player_identity_data.h"
+#include "core/ui/pop_in_out.h"
 #include "flow/feedback/audio_manager.h"
 #include "flow/levels/level_loader.h"
 #include "menus/avatar/avatar_system_manager.h"
@@ -58,6 +59,7 @@ void PlayerProfilePanel::Open(bool editing) {
     if (auto* ads = services::MyAdManager::Find()) ads->ShowBanner();
     Node& window = *parts.parentPanel;
     KillTweens(window);
+    core::TakePresses(window, true);
     window.scale = Vec2{0};
     parts.canvas->visible = true;
     window.SetActive(true);
@@ -70,6 +72,7 @@ void PlayerProfilePanel::Close() {
     if (auto* ads = services::MyAdManager::Find()) ads->HideBanner();
     Node& window = *parts.parentPanel;
     KillTweens(window);
+    core::TakePresses(window, false);
     window.scale = Vec2{1};
     tween::Scale(window, 0, kPopSeconds).SetEase(Ease::InBack).OnComplete(*this, [this] {
         parts.parentPanel->SetActive(false);
