@@ -69,6 +69,7 @@ bool TellsOfAFault(std::string_view text) {
 app::GameOptions BenchGame(const std::filesystem::path& dataDir) {
     app::GameOptions options{.host = {.dataDir = dataDir, .errorsToTerminal = false}};
     options.host.logObserver = [](LogLevel level, std::string_view text) {
+        // Not fmt::print, which can throw, and faults are reported where nothing may.
         if (level == LogLevel::Error && TellsOfAFault(text))
             std::fputs(fmt::format("error: {}\n", text).c_str(), stderr);
     };
