@@ -50,6 +50,18 @@ TEST_F(DriverTest, ASecondGameOnTheSameFolderIsRefused) {
     WaitForTappable("playButton");
 }
 
+TEST_F(DriverTest, AnObserverOfTheLogHearsAllThatTheDriverKeeps) {
+    std::vector<std::string> heard;
+    options.host.logObserver = [&](LogLevel, std::string_view text) { heard.emplace_back(text); };
+    StartToMenu();
+    std::vector<std::string> kept;
+    for (const drive::LogLine& line : Game().TakeLog()) kept.push_back(line.text);
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(heard, kept);
+    // The game logs as it quits, so it must quit while the observer is still there.
+    Quit();
+}
+
 TEST(DeterminismTest, OneSeedGivesTheSameAnswersLogAndPicture) {
     const auto play = [](std::uint64_t seed) {
         Phone phone;

@@ -42,7 +42,7 @@ Moments MeasurePlay(void (*play)(Tourist&)) {
         Moment moment = meter.Take(std::string(stop));
         if (!stop.empty()) moments.push_back(std::move(moment));
     };
-    Tourist tourist({.host = {.dataDir = data.path}}, note, [&](Driver& game) { meter.Watch(game); });
+    Tourist tourist(BenchGame(data.path), note, [&](Driver& game) { meter.Watch(game); });
     PrepareVeteran(tourist);
     play(tourist);
     return moments;
@@ -59,7 +59,7 @@ Moments MeasureLeg(const drive::TourLeg& leg) {
         for (int frame = 0; frame < kFramesAtAStop; ++frame) meter.RunFrame(game.Host(), 0);
         moments.push_back(meter.Take(fmt::format("{}/{}", leg.name, stop)));
     };
-    drive::TakeTour(leg, {.host = {.dataDir = data.path}}, stand, [&](Driver& game) { meter.Watch(game); });
+    drive::TakeTour(leg, BenchGame(data.path), stand, [&](Driver& game) { meter.Watch(game); });
     moments.push_back(std::move(way));
     return moments;
 }
@@ -91,7 +91,7 @@ void JudgeFrames(Scorecard& card, const std::string& where, const Moments& momen
 
 double TimesRealTime() {
     const ScratchFolder data;
-    Tourist tourist({.host = {.dataDir = data.path}}, [](std::string_view, Driver&) {});
+    Tourist tourist(BenchGame(data.path), [](std::string_view, Driver&) {});
     PrepareVeteran(tourist);
     const double start = CpuMilliseconds();
     PlayAbsently(tourist);

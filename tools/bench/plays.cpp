@@ -59,7 +59,22 @@ void Win(Tourist& tourist, std::string_view stop) {
     tourist.Stop(stop, 3);
 }
 
+/// The engine's words for a fault, whether or not what was thrown is a standard exception.
+bool TellsOfAFault(std::string_view text) {
+    return text.starts_with("Exception in") || text.starts_with("Unknown exception in");
+}
+
 }  // namespace
+
+app::GameOptions BenchGame(const std::filesystem::path& dataDir) {
+    app::GameOptions options{.host = {.dataDir = dataDir, .errorsToTerminal = false}};
+    options.host.logObserver = [](LogLevel level, std::string_view text) {
+        // Not fmt::print, which can throw, and faults are reported where nothing may.
+        if (level == LogLevel::Error && TellsOfAFault(text))
+            std::fputs(fmt::format("error: {}\n", text).c_str(), stderr);
+    };
+    return options;
+}
 
 void PrepareVeteran(Tourist& tourist) {
     drive::PrepareRegular(tourist, {.levelsPlayed = 31, .money = 1000});

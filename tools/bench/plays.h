@@ -6,6 +6,11 @@
 // no interest.
 namespace quorvex::bench {
 
+/// How the bench sets up each game that it runs. Its walks go offline and stay away longer than an ad lives, on
+/// purpose, so what the game logs as an error there is no fault of the run: only faults, exceptions that reached the
+/// engine, are told on the terminal.
+app::GameOptions BenchGame(const std::filesystem::path& dataDir);
+
 /// Prepares a player whose levels are long ones, and who is two levels away from a bonus level.
 void PrepareVeteran(drive::Tourist& tourist);
 

@@ -33,7 +33,10 @@ double HideThenClose() {
 }  // namespace
 
 void RunStartProbe(const std::filesystem::path& dataDir) {
-    app::Game game({.host = {.dataDir = dataDir, .now = Driver::kDefaultNow, .audio = AudioOutput::Device}});
+    app::GameOptions options = BenchGame(dataDir);
+    options.host.now = Driver::kDefaultNow;
+    options.host.audio = AudioOutput::Device;
+    app::Game game(options);
     Window window({.title = "Quorvex", .whileOpening = [&game] { game.ReadAhead(); }});
     MainLoop(game.Host(), window).RunFrame();
     std::puts("first frame");
@@ -52,8 +55,10 @@ void RunSessionProbe(const std::filesystem::path& dataDir) {
             window.LoadInBackground(host.graphics, host.screen.Scale());
         });
     };
+    app::GameOptions options = BenchGame(dataDir);
+    options.host.audio = AudioOutput::Device;
     drive::Tourist tourist(
-        {.host = {.dataDir = dataDir, .audio = AudioOutput::Device}}, [](std::string_view, Driver&) {}, showInWindow);
+        options, [](std::string_view, Driver&) {}, showInWindow);
     PlayLevel(tourist);
 
     auto percent = std::async(std::launch::async, HideThenClose);

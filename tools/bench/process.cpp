@@ -69,7 +69,7 @@ Run RunBareWindow() {
 }
 
 void PrepareSave(const ScratchFolder& data) {
-    drive::Tourist tourist({.host = {.dataDir = data.path}}, {});
+    drive::Tourist tourist(BenchGame(data.path), {});
     PrepareVeteran(tourist);
 }
 

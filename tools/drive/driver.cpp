@@ -19,8 +19,10 @@ std::int64_t FramesIn(double seconds) {
 
 Driver::Driver(app::GameOptions options) {
     options.host.now = options.host.now.value_or(kDefaultNow);
-    options.host.logObserver = [this](LogLevel level, std::string_view text) {
+    options.host.logObserver = [this, theirs = std::move(options.host.logObserver)](LogLevel level,
+                                                                                    std::string_view text) {
         log.push_back({level, std::string(text)});
+        if (theirs) theirs(level, text);
     };
     game = std::make_unique<app::Game>(options);
     // A frame of no length, so that the first scene is there to be looked at.

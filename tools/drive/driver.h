@@ -29,6 +29,7 @@ public:
     /// A Monday morning.
     static constexpr UtcTime kDefaultNow = std::chrono::sys_days(std::chrono::year(2026) / 3 / 2) + 9h;
 
+    /// The log is kept to be read, and still goes to any observer that the options name.
     explicit Driver(app::GameOptions options);
     ~Driver();
 
