@@ -161,7 +161,7 @@ private:
         if (i >= words.size() || !IsIdentifier(words[i])) return {Scope::Kind::Type, outer.space, {}, false};
         const std::string& name = words[i];
         // Anything else after the name makes a specialisation, a function or a variable.
-        if (!(i + 1 == words.size() || At(":", 1) || At("final", 1))) return {};
+        if (i + 1 != words.size() && !At(":", 1) && !At("final", 1)) return {};
         const std::string type = outer.kind == Scope::Kind::Type ? outer.type + "::" + name : name;
         return {Scope::Kind::Type, outer.space, type, outer.lists};
     }

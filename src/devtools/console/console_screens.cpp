@@ -55,7 +55,7 @@ void RunOnPress(Button& button, const DebugOption& option, std::function<std::st
 }
 
 kit::ButtonPiece OptionButton(Node& parent, const DebugOption& option) {
-    const auto button = kit::BlankButton(parent, std::string(option.name), kit::Cream, kOptionSize);
+    auto button = kit::BlankButton(parent, std::string(option.name), kit::Cream, kOptionSize);
     kit::Text(kit::FaceOf(button), "label", std::string(option.caption), kit::OnCream(36).Heavy().Wrapped())
         .Stretch({.left = kit::kGap, .right = kit::kGap});
     return button;
@@ -67,7 +67,7 @@ void BuildTextOption(Node& list, const DebugOption& option) {
     const auto field = kit::TextField(row, fmt::format("{}Text", option.name), std::string(option.caption),
                                       kLongestOptionText, kListWidth - kOptionSize.x - kTightGap);
     field->SetText(option.usualArgument);
-    const Handle<TextInput> text = field;
+    const Handle<TextInput>& text = field;
     RunOnPress(*OptionButton(row, option), option, [text] { return text->Text(); });
 }
 

@@ -25,7 +25,7 @@ CounterParts Counter(Node& parent, std::string name, std::string_view icon, Plus
 Plate Badge(Node& parent, std::string name, const Words& words) {
     constexpr Edges kMargins{.left = 8, .bottom = 2, .right = 8};
     const auto badge = Picture(parent, std::move(name), "ui/badge").At(anchor::kTopRight, {-10, -14});
-    const Plate plate = Labelled(badge, words, Plain(36), kMargins);
+    Plate plate = Labelled(badge, words, Plain(36), kMargins);
     badge.GetNode().Add<WidthFitter>(plate.label, kMargins.left + kMargins.right);
     return plate;
 }
