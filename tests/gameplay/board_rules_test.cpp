@@ -9,7 +9,7 @@ namespace quorvex::gameplay {
 namespace {
 
 using enum core::Letter;
-using board_rules::Outcome;
+using board_rules::NextTurn;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -32,21 +32,17 @@ TEST(BoardRules, CellsOpenInReadingOrderUnlessOneWasTapped) {
     EXPECT_THAT(board_rules::OpeningOrder(kQuote, None), IsEmpty());
 }
 
-TEST(BoardRules, ALetterEndsTheLevelKeepsTheTurnOrPassesIt) {
+TEST(BoardRules, ALetterKeepsTheTurnSpendsTheSecondChanceOrPassesIt) {
     Player player("Me", nullptr);
-    Opponent opponent;
     const struct {
         CheckResult result;
-        bool allOpen;
-        Outcome outcome;
+        NextTurn next;
     } cases[] = {
-        {{.opener = &player, .correct = true}, true, Outcome::Win},
-        {{.opener = &opponent, .correct = true}, true, Outcome::Fail},
-        {{.opener = &player, .secondChanceHintUsed = true, .correct = true}, false, Outcome::KeepTurn},
-        {{.opener = &player, .secondChanceHintUsed = true}, false, Outcome::SpendSecondChance},
-        {{.opener = &player}, false, Outcome::PassTurn},
+        {{.opener = &player, .secondChanceHintUsed = true, .correct = true}, NextTurn::KeepTurn},
+        {{.opener = &player, .secondChanceHintUsed = true}, NextTurn::SpendSecondChance},
+        {{.opener = &player}, NextTurn::PassTurn},
     };
-    for (const auto& [result, allOpen, outcome] : cases) EXPECT_EQ(board_rules::OutcomeOf(result, allOpen), outcome);
+    for (const auto& [result, next] : cases) EXPECT_EQ(board_rules::NextTurnOf(result), next);
 }
 
 TEST(BoardRules, OnlyAPlainlyBoughtVowelCostsAndOnlyAHammeredOnePays) {

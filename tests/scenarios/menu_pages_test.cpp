@@ -1,5 +1,7 @@
+#include "core/config/constants.h"
 #include "core/localization/localization_manager.h"
 #include "core/player/player_data.h"
+#include "core/player/player_record.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/level_manager.h"
@@ -59,60 +61,112 @@ TEST_F(MenuPagesTest, TabsSwipesAndTheBackKeyChangeThePage) {
     EXPECT_EQ(State()["popups"], nlohmann::ordered_json::array({"QuitGamePopup"}));
 }
 
-TEST_F(MenuPagesTest, TapsWaitForASlideButARequestBringsItsPageAtOnce) {
+TEST_F(MenuPagesTest, TapsWaitForASlideToEnd) {
     Tap("Tab_Shop");
     EXPECT_FALSE(Game().CanTap("playButton"));
     Game().Tap("Tab_Home");
     Wait(1);
     EXPECT_EQ(CurrentPage(), Page::Shop);
     EXPECT_TRUE(State()["popups"].empty());
+}
 
+// Whichever way a slide ends, the page on screen is one page whole, the HUD shows what that page asks for, and on Home
+// the lives come back. The page on screen is the one a slide leaves until the slide ends: the back key asks to quit
+// on the way from Home and brings Home at once on the way from any other page.
+TEST_F(MenuPagesTest, HoweverASlideEndsTheHudFollowsThePageOnScreen) {
     Game().Debug("ActivateLeaderboard");
-    menus::TabGroup::OpenTab(Page::Home);
-    Wait(1);
-    Game().Back();
-    // The back key ends a slide on Home at once, as a request does, and asks nothing: only Home at rest asks to quit.
-    constexpr std::optional<Page> kBackKey;
+    const auto tap = [this](std::string name) { return std::function<void()>([this, name] { Game().Tap(name); }); };
+    const auto wait = [this](double seconds) { return std::function<void()>([this, seconds] { Wait(seconds); }); };
+    const auto back = std::function<void()>([this] { Game().Back(); });
+    const auto request = [](Page page) { return std::function<void()>([page] { menus::TabGroup::OpenTab(page); }); };
     const struct {
-        Page from, to;
-        std::optional<Page> asked;
+        const char* way;
+        Page from;
+        std::vector<std::function<void()>> steps;
         Page shown;
         const char* popup;
-    } requests[] = {
-        {Page::Home, Page::Shop, Page::Home, Page::Home, nullptr},
-        {Page::Home, Page::Shop, Page::League, Page::League, nullptr},
-        {Page::Shop, Page::Home, Page::League, Page::League, "BackFromShopPopup"},
-        {Page::Home, Page::Shop, kBackKey, Page::Home, nullptr},
-        {Page::League, Page::Shop, kBackKey, Page::Home, nullptr},
-        {Page::League, Page::Home, kBackKey, Page::Home, nullptr},
-        {Page::Shop, Page::Home, kBackKey, Page::Home, "BackFromShopPopup"},
-        {Page::Shop, Page::Home, Page::Shop, Page::Shop, nullptr},
+    } slides[] = {
+        {"at its end", Page::Home, {tap("Tab_League")}, Page::League, nullptr},
+        {"at its end, back to Home", Page::Shop, {tap("Tab_Home")}, Page::Home, "BackFromShopPopup"},
+        {"cut short by a request",
+         Page::Home,
+         {tap("Tab_League"), wait(0.05), tap("moneyButton")},
+         Page::Shop,
+         nullptr},
+        {"cut short by a request for the page it leaves",
+         Page::Shop,
+         {tap("Tab_League"), wait(0.05), tap("gemButton")},
+         Page::Shop,
+         nullptr},
+        {"cut short by a request from the page it leaves",
+         Page::Home,
+         {tap("Tab_Shop"), wait(0.1), request(Page::Home)},
+         Page::Home,
+         nullptr},
+        {"cut short by another slide",
+         Page::Home,
+         {tap("Tab_League"), wait(0.05), tap("moneyButton"), wait(0.05), tap("Tab_Home")},
+         Page::Home,
+         "BackFromShopPopup"},
+        {"the back key, on the way from Home",
+         Page::Home,
+         {tap("Tab_League"), wait(0.1), back},
+         Page::League,
+         "QuitGamePopup"},
+        {"the back key, on the way from Home to the Shop",
+         Page::Home,
+         {tap("Tab_Shop"), wait(0.1), back},
+         Page::Shop,
+         "QuitGamePopup"},
+        {"the back key, on the way to Home", Page::League, {tap("Tab_Home"), wait(0.1), back}, Page::Home, nullptr},
+        {"the back key, on the way from the Shop to Home",
+         Page::Shop,
+         {tap("Tab_Home"), wait(0.15), back},
+         Page::Home,
+         "BackFromShopPopup"},
+        {"the back key, between two other pages",
+         Page::League,
+         {tap("Tab_Shop"), wait(0.1), back},
+         Page::Home,
+         nullptr},
     };
-    for (const auto& [from, to, asked, shown, popup] : requests) {
-        SCOPED_TRACE(fmt::format("{} to {}, asked for {}", int(from), int(to), asked ? int(*asked) : -1));
+    const std::pair<Page, const char*> pages[] = {
+        {Page::Home, "HomePage"}, {Page::Shop, "ShopPage"}, {Page::League, "LeaguePage"}};
+    const auto closePopups = [this] {
+        while (!State()["popups"].empty()) {
+            menus::PopUpGroup::CloseLastPopup();
+            Wait(0.5);
+        }
+    };
+    for (const auto& [way, from, steps, shown, popup] : slides) {
+        SCOPED_TRACE(way);
         menus::TabGroup::OpenTab(from);
         Wait(1);
-        menus::PopUpGroup::CloseLastPopup();  // The offer on leaving the Shop, if the row before ended there.
-        Wait(0.5);
-        menus::TabGroup::OpenTab(to);
-        Wait(0.2);
-        if (asked) {
-            menus::TabGroup::OpenTab(*asked);
-        } else {
-            Game().Back();
-        }
-        if (shown != to) EXPECT_EQ(CurrentPage(), shown);
+        closePopups();
+        core::PlayerRecord().Life.SetAmount(0);
+
+        for (const auto& step : steps) step();
         Wait(1);
         EXPECT_EQ(CurrentPage(), shown);
-        for (const auto& [page, name] :
-             {std::pair{Page::Home, "HomePage"}, {Page::Shop, "ShopPage"}, {Page::League, "LeaguePage"}}) {
+        for (const auto& [page, name] : pages) {
             const Node& node = *App().scenes.Tree().Find(name);
             EXPECT_EQ(node.Get<Canvas>()->visible, page == shown) << name;
             if (page == shown) EXPECT_EQ(node.position.x, 0) << name;
         }
         EXPECT_EQ(State()["popups"], popup ? nlohmann::ordered_json::array({popup}) : nlohmann::ordered_json::array());
-        if (popup) Game().Back();
-        Wait(0.5);
+        EXPECT_EQ(Shows("lifeButton"), shown == Page::Home);
+        EXPECT_EQ(Shows("gemButton"), shown != Page::League);
+        EXPECT_EQ(Shows("moneyButton"), shown == Page::Home);
+        EXPECT_EQ(Shows("settingsButton"), shown == Page::Home);
+
+        closePopups();
+        if (shown != Page::Home) Tap("Tab_Home");
+        Wait(1);
+        closePopups();
+        Game().Pause(core::Constants::TOTAL_SECONDS_FOR_ONE_LIFE() + 1);
+        Wait(1);
+        EXPECT_GE(State()["lives"], 1) << "The lives come back on Home";
+        if (Shows("SandboxAppOpenAd/closeButton")) Tap("SandboxAppOpenAd/closeButton");  // Shown on the return.
     }
 }
 

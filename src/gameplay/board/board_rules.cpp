@@ -17,10 +17,9 @@ std::vector<int> OpeningOrder(std::span<const core::Letter> quote, core::Letter 
     return cells;
 }
 
-Outcome OutcomeOf(const CheckResult& result, bool allLettersOpened) {
-    if (allLettersOpened) return result.opener->IsPlayer() ? Outcome::Win : Outcome::Fail;
-    if (result.correct) return Outcome::KeepTurn;
-    return result.secondChanceHintUsed ? Outcome::SpendSecondChance : Outcome::PassTurn;
+NextTurn NextTurnOf(const CheckResult& result) {
+    if (result.correct) return NextTurn::KeepTurn;
+    return result.secondChanceHintUsed ? NextTurn::SpendSecondChance : NextTurn::PassTurn;
 }
 
 int EarningsPerCell(const VowelCheckResult& result) {

@@ -12,10 +12,10 @@ namespace quorvex::gameplay::board_rules {
 /// The cells that hold the letter, in reading order, except that a tapped one changes places with the first.
 std::vector<int> OpeningOrder(std::span<const core::Letter> quote, core::Letter letter, std::optional<int> tapped = {});
 
-enum class Outcome { Win, Fail, KeepTurn, SpendSecondChance, PassTurn };
+enum class NextTurn { KeepTurn, SpendSecondChance, PassTurn };
 
-/// Once the letter's cells are open.
-Outcome OutcomeOf(const CheckResult& result, bool allLettersOpened);
+/// Once the letter's cells are open, in a level that the move did not decide.
+NextTurn NextTurnOf(const CheckResult& result);
 
 /// Only the hammer makes a vowel pay.
 int EarningsPerCell(const VowelCheckResult& result);

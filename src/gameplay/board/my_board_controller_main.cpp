@@ -201,7 +201,7 @@ Task<> MyBoardController_Main::Reveal(CheckResult result, int earningsPerCell, R
     co_await TweenAccelerateManager::WaitForSecondsAccelerated(kShortestRevealSeconds - passed);
     // A win makes the level deaf, so the last cell has to be paid first.
     for (const TaskHandle& opening : openings) co_await opening;
-    if (Bus().step != TurnStep::Ended) EndMove(result);
+    EndMove(result);
 }
 
 Task<> MyBoardController_Main::OpenCell(Handle<LetterSocket2> cell, bool particles, CellOpened opened) {
@@ -221,11 +221,16 @@ void MyBoardController_Main::DecideIfLast(const CheckResult& result, int earning
                       players ? earningsPerCell * static_cast<int>(cells) : 0);
 }
 
+// The level's decision says whether this move ended it: a level won or lost shows its end now that the cells are open,
+// and one given up meanwhile has nothing left to show.
 void MyBoardController_Main::EndMove(const CheckResult& result) {
-    using enum board_rules::Outcome;
-    switch (board_rules::OutcomeOf(result, Level().IsAllLettersOpened())) {
-        case Win: Events().WinEvent.Raise(); return;
-        case Fail: Events().FailEvent.Raise(); return;
+    if (const auto outcome = Bus().Outcome()) {
+        if (outcome == LevelOutcome::Won) Events().WinEvent.Raise();
+        if (outcome == LevelOutcome::Lost) Events().FailEvent.Raise();
+        return;
+    }
+    using enum board_rules::NextTurn;
+    switch (board_rules::NextTurnOf(result)) {
         case PassTurn: Events().NextPlayerEvent.Raise(); break;
         case SpendSecondChance:
             Bus().SecondChanceBoosterUsed = false;

@@ -61,6 +61,8 @@ struct MainLevelBus {
     /// The move that is to open the last hidden cells decides the level as it is made, before they open: a win for the
     /// player, a loss for an opponent. `moneyStillToCome` is what the move pays as the cells open.
     std::function<void(LevelOutcome outcome, int moneyStillToCome)> DecideLevel = [](auto&&...) {};
+    /// How the level has been decided, if it has: whatever must know whether the level is over asks this.
+    std::function<std::optional<LevelOutcome>()> Outcome = [] { return std::optional<LevelOutcome>(); };
     /// `lifted` stay above the overlay's veil.
     std::function<void(BoosterType type, bool on, std::vector<Handle<Node>> lifted)> ShowBoosterTutorial =
         [](auto&&...) {};

@@ -97,6 +97,7 @@ void MainLevelController::InitLevel() {
     level->Init(attributes->QuoteLetterArray(), core::LocalizationManager::LetterPoolForBots(), attributes->Answer());
     level->InitKeyboardData(core::LanguageSetSO(attributes->Language()).Letters);
     bus.DecideLevel = WhileAlive(*this, [this](LevelOutcome outcome, int money) { Decide(outcome, money); });
+    bus.Outcome = [this] { return decision.Outcome(); };
     // The last level may have been left in the middle of a skipped move.
     TweenAccelerateManager::ResetTimescale();
     events.MainLevelInitEvent.Raise(*attributes, *level, bus);

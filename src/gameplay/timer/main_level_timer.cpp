@@ -50,7 +50,7 @@ void MainLevelTimer::OnUpdate() {
 }
 
 void MainLevelTimer::ResetTimer(int seconds, TimerSessionType newSession) {
-    if (Bus().step == TurnStep::Ended) return;
+    if (Bus().Outcome()) return;
     session = newSession;
     timerON = true;
     countdown->Reset(seconds);

@@ -77,6 +77,24 @@ void Hud::SetIndicatorsState(bool life, bool gem, bool money) {
     hud->parts.moneyIndicator->EnableHidePanel(money);
 }
 
+// Home shows every counter and the gear, the Shop the gems that it sells for, the League nothing, since its prizes
+// bring their own counters for as long as they fly.
+void Hud::FollowScreen() {
+    ShowWhatTheScreenAsks(flow::GameManager::CurrentState());
+}
+
+void Hud::ShowWhatTheScreenAsks(GameStates state) {
+    if (IsLevel(state)) {
+        SetIndicatorsState(false, false, false);
+        EnableHideSettingsButton(true);
+    } else if (state == GameStates::MainMenu && menus::MainMenuPages::Find()) {
+        using enum menus::TabPage::Type;
+        const menus::TabPage::Type page = menus::MainMenuPages::CurrentSnappablePage().PageType();
+        SetIndicatorsState(page == Home, page != League, page == Home);
+        EnableHideSettingsButton(page == Home);
+    }
+}
+
 void Hud::TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money) {
     const Hud* hud = Find();
     if (!hud) return;
@@ -159,10 +177,9 @@ void Hud::OnGameStateEnter(GameStates, GameStates toState, const flow::Transitio
     const bool inMenu = toState == GameStates::MainMenu;
     EndVisit();
     EnableDisableCanvas(true);
-    SetIndicatorsState(inMenu, inMenu, inMenu);
     parts.settingsButton->SetActive(inMenu);
     parts.burgerMenuButton->SetActive(!inMenu);
-    EnableHideSettingsButton(true);
+    ShowWhatTheScreenAsks(toState);
 }
 
 void Hud::BindButtons() {

@@ -36,6 +36,9 @@ public:
     static Vec2 GetBurgerMenuPos();
 
     static void SetIndicatorsState(bool life, bool gem, bool money);
+    /// Shows what the screen under the HUD asks for: over a level no counters, over the menu those of the page on
+    /// screen. This is the one place that says so; whatever changes the HUD for a while puts it back with this.
+    static void FollowScreen();
     /// Shows the chosen indicators over the popups. Choosing none puts the HUD back in its place.
     static void TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money);
     /// While a popup sells lives, the lives and their clock stand over its veil; the rest of the HUD stays beneath.
@@ -59,6 +62,7 @@ private:
     void OnGameStateEnter(flow::GameStates fromState, flow::GameStates toState,
                           const flow::TransitionInfoPtr& info) override;
 
+    static void ShowWhatTheScreenAsks(flow::GameStates state);
     void BindButtons();
     void RefreshLifeButton();
     Task<> Visit(Handle<CurrencyIndicator> indicator);

@@ -81,12 +81,9 @@ Task<bool> MainPage::ActivateSceneLoaded() {
     co_return true;
 }
 
+// The HUD over the page is not the page's to set: it follows the page on screen, which changes only as a slide ends.
 void MainPage::OpenClosePanel(bool open) {
-    if (parts.panel->IsActive() == open) return;
     parts.panel->SetActive(open);
-    if (!open) return;
-    Hud::SetIndicatorsState(true, true, true);
-    Hud::EnableHideSettingsButton(true);
 }
 
 void MainPage::ActivateDeactivatePlayButton(bool on) {

@@ -1,6 +1,7 @@
 #include "menus/pages/main_menu_pages.h"
 
 #include "flow/game_manager.h"
+#include "level_ui/hud/hud.h"
 #include "menus/home/main_page.h"
 #include "menus/popups/pop_up_group.h"
 
@@ -91,10 +92,13 @@ void MainMenuPages::CutSlideShort(TabPage& page) {
     EndSlide(page);
 }
 
+// However a slide ends (at its end, cut short, or at once for a request), this is where the page on screen changes,
+// and the HUD follows it from here.
 void MainMenuPages::EndSlide(TabPage& page) {
     TabPage& previous = *std::exchange(currentSnappablePage, page);
     arrivingPage = nullptr;
     SetSliding(false);
+    level_ui::Hud::FollowScreen();
     if (&previous != &page) OnSelectionChangeEndEvent.Raise(previous, page);
 }
 

@@ -90,11 +90,11 @@ void TabGroup::OnPressTabBarButton(const TabBarButton& button) {
     OpenTab(button.TabPageType());
 }
 
-// A slide is a way between two pages, and the key ends it on Home at once, whichever way it goes. Only Home at rest
-// asks to quit the game.
+// The page on screen is the one that a slide leaves until the slide ends: on Home the key asks to quit the game,
+// and on any other page it brings Home at once, cutting a slide short.
 void TabGroup::OnPressBackButtonOpenMainTab() {
     if (flow::GameManager::CurrentState() != GameStates::MainMenu) return;
-    if (!parts.snapper->IsSliding() && MainMenuPages::CurrentSnappablePage().PageType() == Type::Home) {
+    if (MainMenuPages::CurrentSnappablePage().PageType() == Type::Home) {
         PopUpGroup::ShowQuitGamePopup().Raise();
     } else {
         OpenTab(Type::Home);

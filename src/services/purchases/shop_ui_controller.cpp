@@ -20,12 +20,6 @@ bool InLevel() {
     return flow::GameManager::IsInstanceAlive() && IsLevel(flow::GameManager::CurrentState());
 }
 
-void GiveHudBackToLevel() {
-    if (!InLevel()) return;
-    Hud::SetIndicatorsState(false, false, false);
-    Hud::EnableHideSettingsButton(true);
-}
-
 Task<> LockButton(Handle<Button> button) {
     button->SetInteractable(false);
     LogInfo("Button disabled for 5 seconds");
@@ -40,8 +34,7 @@ void ShopUIController::OpenCloseShort(bool open, BackAction backButtonAction, bo
     if (open == isOpen) return;
     isOpen = open;
     parts.mainPanel->scale = Vec2{open ? 1.f : 0.f};
-    if (open) return Show(&ShopUIController::OpenCloseShort, std::move(backButtonAction), showSettingsButton);
-    GiveHudBackToLevel();
+    if (open) return Show(&ShopUIController::OpenCloseShort, std::move(backButtonAction));
     Hide();
 }
 
@@ -53,11 +46,14 @@ void ShopUIController::OpenClosePanel(bool open, BackAction backButtonAction, bo
     panel.scale = Vec2{open ? 0.f : 1.f};
     if (open) {
         SetActive(true);
-        Show(&ShopUIController::OpenClosePanel, std::move(backButtonAction), showSettingsButton);
+        Show(&ShopUIController::OpenClosePanel, std::move(backButtonAction));
+        // Over whatever screen it opens on, the shop shows the gems that it sells for.
+        Hud::SetIndicatorsState(false, true, false);
+        Hud::EnableHideSettingsButton(showSettingsButton);
         tween::Scale(panel, 1, kPopSeconds).SetEase(Ease::OutBack);
         return;
     }
-    GiveHudBackToLevel();
+    Hud::FollowScreen();
     tween::Scale(panel, 0, kPopSeconds).SetEase(Ease::InBack).OnComplete(*this, [this] {
         Hide();
         SetActive(false);
@@ -91,14 +87,12 @@ void ShopUIController::OnApplicationPause(bool paused) {
     if (paused && isOpen) AppOpenAdManager::SetSafeExit(0);
 }
 
-void ShopUIController::Show(Form form, BackAction backButtonAction, bool showSettingsButton) {
+void ShopUIController::Show(Form form, BackAction backButtonAction) {
     backListener.Cancel();
     backListener = parts.backButton->onClick.Subscribe(*this, [this, form, action = std::move(backButtonAction)] {
         if (action) action();
         (this->*form)(false, {}, false);
     });
-    Hud::SetIndicatorsState(false, true, false);
-    Hud::EnableHideSettingsButton(showSettingsButton);
     if (parts.canvas) parts.canvas->visible = true;
     parts.mainPanel->SetActive(true);
 

@@ -32,9 +32,10 @@ public:
 
     void Init(Handle<Canvas> pageCanvas) { parts.canvas = std::move(pageCanvas); }
 
-    /// At once, for a page. The back button runs the action and then closes the shop.
+    /// At once, for a page. The back button runs the action and then closes the shop. The HUD over a page follows
+    /// the page, so the settings button is not the shop's to show here.
     void OpenCloseShort(bool open, BackAction backButtonAction, bool showSettingsButton);
-    /// With a pop, and together with its own node, for a popup.
+    /// With a pop, and together with its own node, for a popup. It shows the gem counter while it is open.
     void OpenClosePanel(bool open, BackAction backButtonAction, bool showSettingsButton);
 
 private:
@@ -45,7 +46,7 @@ private:
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 
-    void Show(Form form, BackAction backButtonAction, bool showSettingsButton);
+    void Show(Form form, BackAction backButtonAction);
     void Hide();
     Task<> PopFramesIn();
     bool IsOnOffer(const Node& frame) const;

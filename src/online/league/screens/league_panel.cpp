@@ -35,8 +35,6 @@ void LeaguePanel::On_Off_PanelShort(bool on, bool force) {
         parts.leaguePrizeWindow->SetActive(false);
         return;
     }
-    Hud::SetIndicatorsState(false, false, false);
-    Hud::EnableHideSettingsButton(false);
     parts.commonAvatar->UpdateCurrentAvatar();
     StartTask(OpenPanel(force));
 }
@@ -202,8 +200,8 @@ Task<> LeaguePanel::PlayOutcome(LeagueClaim claim) {
     }
 }
 
-// The page hides the HUD, so the counters that the prize flies into come out for that long. While the pages slide,
-// the HUD belongs to the page that arrives, which has already set it and would never set it again.
+// The page shows no counters, so those that the prize flies into come out for that long, unless the player is
+// already on the way to another page, whose counters the HUD then shows.
 Task<> LeaguePanel::FlyPrize(LeaguePrize::Prizes prize) {
     const Vec2 from = parts.leaguePromotionRelegation->PrizePosition();
     level_ui::CurrencyAnimator::ShowGrantedMoney(prize.moneyPrize, prize.moneyPrize / kFlyingUnits, from);
@@ -211,7 +209,7 @@ Task<> LeaguePanel::FlyPrize(LeaguePrize::Prizes prize) {
     if (!IsSettledOnScreen()) co_return;
     Hud::SetIndicatorsState(false, prize.gemPrize > 0, prize.moneyPrize > 0);
     co_await WaitForRealSeconds(kPrizeFlightSeconds);
-    if (IsSettledOnScreen()) Hud::SetIndicatorsState(false, false, false);
+    Hud::FollowScreen();
 }
 
 bool LeaguePanel::IsSettledOnScreen() const {
