@@ -89,7 +89,7 @@ void Hud::ShowWhatTheScreenAsks(GameStates state) {
         EnableHideSettingsButton(true);
     } else if (state == GameStates::MainMenu && menus::MainMenuPages::Find()) {
         using enum menus::TabPage::Type;
-        const menus::TabPage::Type page = menus::MainMenuPages::CurrentSnappablePage().PageType();
+        const menus::TabPage::Type page = menus::MainMenuPages::PageInSight().PageType();
         SetIndicatorsState(page == Home, page != League, page == Home);
         EnableHideSettingsButton(page == Home);
     }

@@ -36,8 +36,8 @@ public:
     static Vec2 GetBurgerMenuPos();
 
     static void SetIndicatorsState(bool life, bool gem, bool money);
-    /// Shows what the screen under the HUD asks for: over a level no counters, over the menu those of the page on
-    /// screen. This is the one place that says so; whatever changes the HUD for a while puts it back with this.
+    /// Shows what the screen under the HUD asks for: over a level no counters, over the menu those of the page in
+    /// sight. This is the one place that says so; whatever changes the HUD for a while puts it back with this.
     static void FollowScreen();
     /// Shows the chosen indicators over the popups. Choosing none puts the HUD back in its place.
     static void TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money);

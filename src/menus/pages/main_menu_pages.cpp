@@ -23,6 +23,11 @@ void MainMenuPages::OpenPage(TabPage::Type type) {
     page.ForceEnable(true);
 }
 
+TabPage& MainMenuPages::PageInSight() {
+    const MainMenuPages& menu = *Instance();
+    return menu.arrivingPage ? *menu.arrivingPage : *menu.currentSnappablePage;
+}
+
 const TabPage* MainMenuPages::PageBeside(int places) const {
     for (const auto& page : parts.pages) {
         if (page->LefttoRightOrder() == currentSnappablePage->LefttoRightOrder() + places) return page.Get();
@@ -62,6 +67,7 @@ TabPage& MainMenuPages::PageOf(TabPage::Type type) const {
 void MainMenuPages::SlideTo(TabPage& page) {
     SetSliding(true);
     arrivingPage = page;
+    level_ui::Hud::FollowScreen();
     OnSelectionChangeStartEvent.Raise();
 
     const auto [seconds, ease] = GetSnappingAttributes();
@@ -93,7 +99,7 @@ void MainMenuPages::CutSlideShort(TabPage& page) {
 }
 
 // However a slide ends (at its end, cut short, or at once for a request), this is where the page on screen changes,
-// and the HUD follows it from here.
+// and the HUD follows the page in sight from here and from the start of a slide.
 void MainMenuPages::EndSlide(TabPage& page) {
     TabPage& previous = *std::exchange(currentSnappablePage, page);
     arrivingPage = nullptr;

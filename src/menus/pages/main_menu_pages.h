@@ -28,6 +28,8 @@ public:
 
     /// During a slide, the page that is leaving.
     static TabPage& CurrentSnappablePage() { return *Instance()->currentSnappablePage; }
+    /// The page that the player is shown: during a slide the one arriving, else the one on screen. The HUD follows it.
+    static TabPage& PageInSight();
     /// A request during a slide ends it at once on the page asked for.
     static void OpenPage(TabPage::Type type);
     static SnappingAttributes GetSnappingAttributes() { return {}; }
