@@ -1,8 +1,10 @@
 #include "soak/referee.h"
 
 #include "core/player/player_data.h"
+#include "flow/game_manager.h"
 #include "gameplay/bonus/bonus_level_controller.h"
 #include "gameplay/level/main_level_controller.h"
+#include "menus/pages/main_menu_pages.h"
 #include "menus/popups/common_warning_popup.h"
 #include "menus/popups/pop_up.h"
 #include "menus/popups/pop_up_group.h"
@@ -14,6 +16,7 @@ using menus::PopUpGroup;
 
 /// A popup and its background do not come and go in the very same frame.
 constexpr double kLongestFadeSeconds = 3;
+constexpr std::string_view kHomeHud[] = {"lifeIndicator", "gemIndicator", "moneyIndicator", "settingsButtonRoot"};
 
 void Require(bool holds, const char* complaint) {
     if (!holds) throw std::runtime_error(complaint);
@@ -38,12 +41,14 @@ void Referee::Look() {
     if (PopUpGroup::Find()) CheckPurse();
     WatchLevel();
     WatchPopups();
+    WatchHome();
 }
 
 void Referee::Forget() {
     inPlay = false;
     popups.clear();
     disagreeingSince.reset();
+    homeBareSince.reset();
 }
 
 void Referee::WatchLevel() {
@@ -59,6 +64,23 @@ void Referee::WatchLevel() {
     const bool won = isMain ? main->Level().levelEndWinState : bonus->Level()->levelEndWinState;
     ++tally[fmt::format("{} levels {}", isMain ? "main" : "bonus", won ? "won" : "lost")];
     ++levelsFinished;
+}
+
+// Home at rest shows every counter and the gear. Without the lives' counter, the lives would never come back.
+void Referee::WatchHome() {
+    using menus::MainMenuPages;
+    const bool homeAtRest = flow::GameManager::CurrentState() == flow::GameStates::MainMenu && MainMenuPages::Find() &&
+                            !MainMenuPages::Instance()->IsSliding() &&
+                            MainMenuPages::CurrentSnappablePage().PageType() == menus::TabPage::Type::Home &&
+                            PopUpGroup::OpenPopups().empty();
+    const auto shown = [](std::string_view name) {
+        const Node* node = App().scenes.Tree().Find(name);
+        return node && node->IsActiveInHierarchy();
+    };
+    if (!homeAtRest || std::ranges::all_of(kHomeHud, shown)) return homeBareSince.reset();
+    const double now = App().clock.GameTime();
+    if (!homeBareSince) homeBareSince = now;
+    if (now - *homeBareSince > kLongestFadeSeconds) throw std::runtime_error("Home has lost its HUD");
 }
 
 void Referee::WatchPopups() {
