@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/extensions/saturating_add.h"
+#include "core/extensions/saturating.h"
 
 namespace quorvex::core {
 namespace {
