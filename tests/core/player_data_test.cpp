@@ -48,28 +48,43 @@ TEST_F(PlayerDataTest, AChangedRecordIsStoredAtTheEndOfItsFrameAndComesBackInIts
               R"("Life":{"_amount":3,"OnFakeCurrencyChanged":{},"OnCurrencyChanged":{},"Amount":3,"FakeAmount":3}})");
 }
 
-TEST_F(PlayerDataTest, MissingMembersAreZeroAndUnknownOnesAreIgnored) {
-    RestartWithRecord(Secure(R"({"later":1,"Gem":{"_amount":9,"Amount":-4,"FakeAmount":-4},"Life":{"_amount":2}})"));
-    EXPECT_EQ(Record().Money.Amount(), 0);
-    EXPECT_EQ(Record().Gem.Amount(), 0);
-    EXPECT_EQ(Record().Gem.FakeAmount(), 0) << "nothing is in flight after a start";
-    EXPECT_EQ(Record().Life.Amount(), 2);
+// What a later version added is missing from an older record, which is still the player's.
+TEST_F(PlayerDataTest, MissingMembersKeepTheirStartingValuesAndUnknownOnesAreIgnored) {
+    RestartWithRecord(
+        Secure(R"({"later":1,"Money":{"Amount":7},"Gem":{"_amount":9,"FakeAmount":-4},"Life":{"_amount":0}})"));
+    EXPECT_EQ(Record().Money.Amount(), 7);
+    EXPECT_EQ(Record().Gem.Amount(), 9);
+    EXPECT_EQ(Record().Gem.FakeAmount(), 9) << "nothing is in flight after a start";
+    EXPECT_EQ(Record().Life.Amount(), 0);
     EXPECT_EQ(Record().CurrentStreakPointIdx(), 1);
+    EXPECT_FALSE(Logged("unreadable"));
 }
 
+// Set to zero, a record that lost its amounts would go on to overwrite the account's copy with nothing.
 TEST_F(PlayerDataTest, EveryUnreadableRecordIsKeptOnceBeforeANewOneReplacesIt) {
-    const std::string unreadable[] = {"rubbish", Secure("[1]"), Secure(R"({"isVIP":true,"Money":{"Amount":"x"}})")};
-    for (const std::string& stored : unreadable) {
+    const std::pair<std::string, const char*> unreadable[] = {
+        {"rubbish", "does not decipher"},
+        {Secure("[1]"), "expected a JSON object"},
+        {Secure(R"({"isVIP":true,"Money":{"Amount":"x"}})"), R"("Money": expected a whole number)"},
+        {Secure("{}"), R"("Money": it is missing)"},
+        {Secure(R"({"isVIP":true,"_currentStreakPoint":5,"Money":{"_amount":3},"Gem":{"_amount":3}})"),
+         R"("Life": it is missing)"},
+        {Secure(R"({"Money":{"_amount":22725},"Gem":{},"Life":{"_amount":4}})"), R"("Gem": it holds no amount)"},
+        {Secure(R"({"Money":{"_amount":-1000,"Amount":-1000},"Gem":{"_amount":7},"Life":{"_amount":4}})"),
+         R"("Money": its "_amount" is -1000, below zero)"},
+    };
+    for (const auto& [stored, reason] : unreadable) {
         RestartWithRecord(stored);
-        EXPECT_EQ(Record().Money.Amount(), 50);
-        EXPECT_FALSE(Record().IsVIP());
+        EXPECT_EQ(Record().Money.Amount(), 50) << reason;
+        EXPECT_FALSE(Record().IsVIP()) << reason;
+        EXPECT_TRUE(Logged(reason)) << reason;
         Restart();
         EncryptedSaveLoadManager::SavePlayerData();
     }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(App().preferences.GetString(fmt::format("playerDataSafe.unreadable.{}", i + 1)), unreadable[i]);
+    for (std::size_t i = 0; i < std::size(unreadable); ++i) {
+        EXPECT_EQ(App().preferences.GetString(fmt::format("playerDataSafe.unreadable.{}", i + 1)), unreadable[i].first);
     }
-    EXPECT_FALSE(App().preferences.HasKey("playerDataSafe.unreadable.4"));
+    EXPECT_FALSE(App().preferences.HasKey(fmt::format("playerDataSafe.unreadable.{}", std::size(unreadable) + 1)));
 }
 
 // A record that reads as nothing was still there: it is damage, and kept as it was stored, of whatever type.

@@ -26,7 +26,7 @@ protected:
 TEST_F(RemoteConfigTest, AFetchAppliesTheServedKeysAndDefaultsTheRest) {
     App().preferences.SetInt("RATE_US_LEVEL_COUNT_1_IOS", 8);
     Start(R"({"MAX_LIFE": 9, "NOTCH_OFFSET": "90", "BANNER_OFFSET": 1, "OPEN_ADS_USE_ON_START": true,
-              "NOTIFICATION_CONSENT_LEVEL": 1, "INITIAL_GEM": 4294967303,
+              "NOTIFICATION_CONSENT_LEVEL": 1,
               "BOOSTER_VALUES": {"LS_BOOSTER_3x_COST": 80}, "STREAK_LOSE_FALLBACK_LEVEL": {"30": 7, "100": 9}})");
     EXPECT_EQ(Constants::MAX_LIFE(), 9);
     EXPECT_EQ(Constants::BANNER_OFFSET(), 90);
@@ -34,7 +34,6 @@ TEST_F(RemoteConfigTest, AFetchAppliesTheServedKeysAndDefaultsTheRest) {
     EXPECT_TRUE(Constants::OPEN_ADS_USE_ON_START());
     EXPECT_EQ(Constants::NOTIFICATION_CONSENT_LEVEL(), 6);
     EXPECT_EQ(Constants::RATE_US_LEVEL_COUNT_1_IOS(), 8);
-    EXPECT_EQ(Constants::INITIAL_GEM(), 7);
     EXPECT_EQ(Constants::BUY_VOWEL_COST(), 2500);
     EXPECT_EQ(FirebaseRemoteConfigValues::BoosterValues().LS_BOOSTER_1x_COST, 50);
     const auto fallbacks = StreakFallbacks::Parse(Constants::STREAK_LOSE_FALLBACK_LEVEL());
@@ -53,6 +52,9 @@ TEST_F(RemoteConfigTest, ABadValueIsLoggedAndCostsOnlyItself) {
         {"TOTAL_SECONDS_FOR_ONE_LIFE", "0"},
         {"BUY_VOWEL_COST", "-1"},
         {"MAX_LIFE", "2.5"},
+        {"BUY_VOWEL_COST", "4294967296"},
+        {"MAX_LIFE", "4294967297"},
+        {"INITIAL_GEM", "4294967303"},
         {"INITIAL_MONEY", R"("lots")"},
         {"OPEN_ADS_USE_ON_RESUME", "[]"},
         {"BOOSTER_VALUES", R"({"SC_BOOSTER_1x_COST": -3})"},
@@ -60,6 +62,7 @@ TEST_F(RemoteConfigTest, ABadValueIsLoggedAndCostsOnlyItself) {
         {"STREAK_LOSE_FALLBACK_LEVEL", R"({"ten": 1})"},
     };
     for (const auto& [key, value] : cases) {
+        logLines.clear();
         Start(fmt::format(R"({{"{}": {}, "OPEN_ADS_CAP": 7}})", key, value));
         EXPECT_EQ(TimesLogged(key), 1) << key;
         EXPECT_TRUE(Constants::RCValues() == TunableValues{.OPEN_ADS_CAP = 7}) << key;

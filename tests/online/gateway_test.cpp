@@ -217,7 +217,7 @@ TEST_F(Gateway, ASnapshotThatMakesNoSenseChangesNothing) {
 }
 
 /// What a stopped game's save is left holding.
-enum class Damage { Record, TornFile, EmptyFile, FileWithoutTables };
+enum class Damage { Record, RecordContents, TornFile, EmptyFile, FileWithoutTables };
 
 struct DamagedSave {
     const char* name;
@@ -227,7 +227,8 @@ struct DamagedSave {
     std::int64_t money;
     int gems, lives;
     Damage damage = Damage::Record;
-    /// What stands in place of the record, as an SQL value.
+    /// What stands in place of the record: an SQL value, or for RecordContents the JSON that the stored text
+    /// deciphers to.
     const char* record = "'torn'";
     /// The device's data version beside it.
     int deviceVersion = 1;
@@ -243,10 +244,16 @@ protected:
         const core::PlayerPrefsExtensions::Key key(
             core::EncryptedSaveLoadManager::ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY);
         switch (save.damage) {
-            case Damage::Record: {
+            case Damage::Record:
+            case Damage::RecordContents: {
                 engine::SqliteDatabase database(file);
-                database.Execute(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, {})", save.record),
-                                 key.Secure());
+                if (save.damage == Damage::Record) {
+                    database.Execute(fmt::format("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, {})", save.record),
+                                     key.Secure());
+                } else {
+                    database.Execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", key.Secure(),
+                                     core::SerializationHelper<int>::CompressAndEncryptData(save.record));
+                }
                 database.Execute("INSERT OR REPLACE INTO prefs(key, value) VALUES('data_version', ?)",
                                  save.deviceVersion);
                 break;
@@ -305,7 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedSave{"RecordIsEmptyText", 1, false, 12'345, 77, 5, Damage::Record, "''"},
                     DamagedSave{"RecordIsNull", 1, false, 12'345, 77, 5, Damage::Record, "NULL"},
                     DamagedSave{"RecordIsBytes", 1, false, 12'345, 77, 5, Damage::Record, "X'746F726E'"},
-                    DamagedSave{"RecordIsANumberAtALaterVersion", 3, false, 12'345, 77, 5, Damage::Record, "7", 3}),
+                    DamagedSave{"RecordIsANumberAtALaterVersion", 3, false, 12'345, 77, 5, Damage::Record, "7", 3},
+                    DamagedSave{"RecordIsAnEmptyObject", 1, false, 12'345, 77, 5, Damage::RecordContents, "{}"},
+                    DamagedSave{"RecordWithoutItsAmounts", 1, false, 12'345, 77, 5, Damage::RecordContents,
+                                R"({"isVIP": true, "_currentStreakPoint": 4, "encryptedFlags": []})"},
+                    DamagedSave{"RecordWithANegativeAmount", 2, false, 12'345, 77, 5, Damage::RecordContents,
+                                R"({"Money": {"_amount": -1000, "Amount": -1000}, "Gem": {"_amount": 9},
+                                    "Life": {"_amount": 4}})",
+                                9}),
     [](const auto& save) { return save.param.name; });
 
 TEST_F(Gateway, SyncsNothingWhileSuspended) {

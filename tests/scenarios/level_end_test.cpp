@@ -1,9 +1,13 @@
+#include <limits>
+
 #include "core/player/player_data.h"
 #include "flow/game_manager.h"
 #include "gameplay/bonus/bonus_level_controller.h"
 #include "gameplay/level/tween_accelerate_manager.h"
+#include "menus/pages/tab_group.h"
 #include "menus/streak/streak_system_controller.h"
 #include "online/league/my_nakama_manager.h"
+#include "online/profile/player_profile_panel.h"
 #include "scenarios/level_scenario.h"
 
 namespace quorvex::test {
@@ -15,7 +19,8 @@ constexpr const char* kContinue = "checkGuessButton";
 
 /// What a player has.
 struct Standing {
-    int money = 1000, gems = 100, lives = 3, streak = 1;
+    std::int64_t money = 1000;
+    int gems = 100, lives = 3, streak = 1;
 
     bool operator==(const Standing&) const = default;
     friend void PrintTo(const Standing& it, std::ostream* out) {
@@ -504,6 +509,36 @@ TEST_F(LevelEnd, TheLevelsOwnMoneyCountsTowardsTheLeagueAndIsPaidOnce) {
     Tap("Tab_League");
     Wait(5);
     EXPECT_EQ(Now().money, 25000);
+}
+
+// A save may hold anything, and what a level's end adds to it stops at the top instead of wrapping round.
+TEST_F(LevelEnd, ASaveAtTheTopOfItsRangeStaysThere) {
+    constexpr std::int64_t kMostMoney = std::numeric_limits<std::int64_t>::max();
+    constexpr int kMostLevels = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        std::int64_t moneyBefore, moneyAfter;
+        int levelsBefore, levelsAfter;
+    } saves[] = {
+        {"money", kMostMoney, kMostMoney, 30, 31},
+        {"levels played", 1000, 2000, kMostLevels, kMostLevels},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.name);
+        ForgetEverything();
+        Prepare([] {  // Money like that has long unlocked the league.
+            menus::TabGroup::SetLeaderboardButtonTutorialDone();
+            online::PlayerProfilePanel::SetIsNameAndAvatarAsked(true);
+            online::MyNakamaManager::ActivateLeagueAfter25000();
+        });
+        Begin(save.levelsBefore, {.money = save.moneyBefore});
+        WinWith(1000);
+        Game().Back();
+        WaitForState("MainMenu");
+        Wait(3);
+        EXPECT_EQ(Now().money, save.moneyAfter);
+        EXPECT_EQ(State()["levelsPlayed"], save.levelsAfter);
+    }
 }
 
 TEST_F(LevelEnd, LeavingRunsOnceHoweverOftenItIsAskedFor) {

@@ -1,5 +1,8 @@
 #include "core/config/firebase_remote_config_values.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "core/config/constants.h"
 #include "core/extensions/text_parsing.h"
 #include "core/prefs/cached_player_prefs.h"
@@ -13,7 +16,10 @@ constexpr auto kWarmUpPause = 10ms;
 template <typename T>
 T FromRemoteText(const std::string& text) {
     if constexpr (std::same_as<T, int>) {
-        return static_cast<int>(ParseNumber<std::int64_t>(text));
+        // The service serves 64-bit numbers. Cut to 32 bits, a large one would turn into some small one, even 0.
+        const auto number = ParseNumber<std::int64_t>(text);
+        if (!std::in_range<int>(number)) throw std::out_of_range(fmt::format("{} does not fit in 32 bits", number));
+        return static_cast<int>(number);
     } else if constexpr (std::same_as<T, bool>) {
         return ParseFlag(text);
     } else {

@@ -1,6 +1,6 @@
 #include "core/player/booster.h"
 
-#include "core/extensions/saturating_add.h"
+#include "core/extensions/saturating.h"
 #include "core/player/player_data.h"
 
 namespace quorvex::core {

@@ -1,8 +1,12 @@
 #include "core/player/currency.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
-#include "core/extensions/saturating_add.h"
+#include <fmt/format.h>
+
+#include "core/extensions/saturating.h"
 
 namespace quorvex::core {
 namespace {
@@ -11,6 +15,16 @@ void Change(std::int64_t& field, std::int64_t value, const Event<int, int>& chan
     if (field == value) return;
     const std::int64_t old = std::exchange(field, value);
     changed.Raise(static_cast<int>(old), static_cast<int>(value));
+}
+
+/// A saved amount is never below zero. One that is missing or negative is damage: read as 0, it would go on to
+/// overwrite the account's copy.
+std::optional<std::int64_t> StoredAmount(const platform::OrderedJson& json, const char* name) {
+    const auto member = platform::RequireObject(json).find(name);
+    if (member == json.end() || member->is_null()) return std::nullopt;
+    const auto amount = platform::JsonAs<std::int64_t>(*member);
+    if (amount < 0) throw std::runtime_error(fmt::format("its \"{}\" is {}, below zero", name, amount));
+    return amount;
 }
 
 }  // namespace
@@ -57,11 +71,11 @@ void to_json(platform::OrderedJson& json, const Currency& currency) {
 }
 
 void from_json(const platform::OrderedJson& json, Currency& currency) {
-    std::int64_t amount = currency.amount, fakeAmount = currency.fakeAmount;
-    platform::ReadJsonMember(json, "_amount", amount);
-    platform::ReadJsonMember(json, "Amount", amount);
+    const auto field = StoredAmount(json, "_amount"), property = StoredAmount(json, "Amount");
+    if (!field && !property) throw std::runtime_error("it holds no amount");
+    std::int64_t fakeAmount = currency.fakeAmount;
     platform::ReadJsonMember(json, "FakeAmount", fakeAmount);
-    currency.SetAmount(amount);
+    currency.SetAmount(property ? *property : *field);
     currency.SetFakeAmount(fakeAmount);
 }
 

@@ -1,6 +1,6 @@
 #include "core/player/data_version.h"
 
-#include "core/extensions/saturating_add.h"
+#include "core/extensions/saturating.h"
 #include "engine/engine.h"
 
 namespace quorvex::core {

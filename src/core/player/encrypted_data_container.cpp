@@ -1,5 +1,9 @@
 #include "core/player/encrypted_data_container.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "core/player/encrypted_save_load_manager.h"
 
 namespace quorvex::core {
@@ -20,6 +24,14 @@ void ReadStored(const platform::OrderedJson& json, const char* name, std::set<in
         for (const auto& id : member->get_ref<const platform::OrderedJson::array_t&>())
             ids.insert(platform::JsonAs<int>(id));
     }
+}
+
+/// Every version has written the amounts, so a record without one is damage and not a new player. Members that
+/// came later keep their starting values.
+void ReadStored(const platform::OrderedJson& json, const char* name, Currency& currency) {
+    const auto member = json.find(name);
+    if (member == json.end() || member->is_null()) throw std::runtime_error("it is missing");
+    member->get_to(currency);
 }
 
 }  // namespace
@@ -65,8 +77,14 @@ void to_json(platform::OrderedJson& json, const EncryptedDataContainer& record) 
 }
 
 void from_json(const platform::OrderedJson& json, EncryptedDataContainer& record) {
-    EncryptedDataContainer::ForEachStored(record,
-                                          [&](const char* name, auto& field) { ReadStored(json, name, field); });
+    platform::RequireObject(json);
+    EncryptedDataContainer::ForEachStored(record, [&](const char* name, auto& field) {
+        try {
+            ReadStored(json, name, field);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("\"{}\": {}", name, error.what()));
+        }
+    });
 }
 
 }  // namespace quorvex::core

@@ -13,8 +13,9 @@ class EncryptedSaveLoadManager {
 public:
     static constexpr std::string_view ENCRYPRED_DATA_PLAYER_PREFS_SAVE_KEY = "playerDataSafe";
 
-    /// The stored record, or a new one. An entry that is there but unreadable, of whatever type, is first copied as it
-    /// is to the plain key "playerDataSafe.unreadable.N", where the next save cannot overwrite it.
+    /// The stored record, or a new one. An entry that is there but unreadable, of whatever type, or that lacks an
+    /// amount or holds a negative one, is first copied as it is to the plain key "playerDataSafe.unreadable.N", where
+    /// the next save cannot overwrite it.
     static EncryptedDataContainer LoadPlayerData();
     /// Also raises the data version.
     static void SavePlayerData();

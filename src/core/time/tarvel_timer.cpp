@@ -1,6 +1,6 @@
 #include "core/time/tarvel_timer.h"
 
-#include "core/extensions/saturating_add.h"
+#include "core/extensions/saturating.h"
 #include "core/save/player_prefs_extensions.h"
 
 namespace quorvex::core {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/config/constants.h"
+#include "core/extensions/saturating.h"
 #include "core/player/player_record.h"
 #include "core/time/tarvel_timer.h"
 #include "devtools/console/console_screens.h"
@@ -98,7 +99,7 @@ void GiveGems(int amount, int unit) {
 }
 
 void AddLife(int amount) {
-    if (core::PlayerRecord().Life.Amount() + amount <= core::Constants::MAX_LIFE())
+    if (core::SaturatingAdd(core::PlayerRecord().Life.Amount(), amount) <= core::Constants::MAX_LIFE())
         core::AddAtOnce(core::PlayerRecord().Life, amount);
 }
 
@@ -108,7 +109,7 @@ void SetStreak95() {
 }
 
 void AddPlayedLevels(int count) {
-    LevelLoader::SetTotalMainLevelsPlayed(LevelLoader::TotalMainLevelsPlayed() + count);
+    LevelLoader::SetTotalMainLevelsPlayed(core::SaturatingAdd(LevelLoader::TotalMainLevelsPlayed(), count));
 }
 
 void AddPlayTime(std::chrono::seconds time) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/config/constants.h"
+#include "core/extensions/saturating.h"
 #include "core/player/player_data.h"
 #include "flow/levels/level_manager.h"
 #include "flow/levels/progress_marks.h"
@@ -23,7 +24,7 @@ struct LoaderEvents {
 };
 
 void Count(std::string_view key) {
-    App().preferences.SetInt(key, App().preferences.GetInt(key) + 1);
+    App().preferences.SetInt(key, core::SaturatingAdd(App().preferences.GetInt(key), 1));
 }
 
 void MakeActiveWhenDone(const SceneOperation& operation, std::string scene) {

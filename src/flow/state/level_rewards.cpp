@@ -1,14 +1,16 @@
 #include "flow/state/level_rewards.h"
 
+#include "core/extensions/saturating.h"
+
 namespace quorvex::flow::level_rewards {
 
 int Multiplied(int money, float multiplier) {
-    return static_cast<int>(static_cast<float>(money) * multiplier);
+    return core::Saturated<int>(static_cast<float>(money) * multiplier);
 }
 
 int MainLevelMoney(int levelMoney, float multiplier) {
     const int amount = Multiplied(levelMoney, multiplier);
-    return amount < 1 ? amount : (amount + 9) / 10 * 10;
+    return amount < 1 ? amount : core::SaturatingAdd(amount, 9) / 10 * 10;
 }
 
 int MoneyPerUnit(int amount) {

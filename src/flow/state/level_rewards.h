@@ -3,7 +3,7 @@
 // What a finished level is worth.
 namespace quorvex::flow::level_rewards {
 
-/// Cut towards zero.
+/// Cut towards zero, and held within the range of an int.
 int Multiplied(int money, float multiplier);
 /// The multiplied money of a main level, raised to a whole ten.
 int MainLevelMoney(int levelMoney, float multiplier);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/config/constants.h"
+#include "core/extensions/saturating.h"
 #include "core/player/player_record.h"
 #include "flow/state/level_rewards.h"
 #include "gameplay/state/main_level_local_data.h"
@@ -72,7 +73,7 @@ int StateTransitionInfo::FirstFlagOnFrom(int place) {
 }
 
 int StateTransitionInfo::PlayersLevelMoney(const MainLevelLocalData& level) const {
-    return level.Player().CurrentMoney() + levelMoneyStillToCome;
+    return core::SaturatingAdd(level.Player().CurrentMoney(), levelMoneyStillToCome);
 }
 
 // The one place where a level takes a life.
@@ -110,9 +111,9 @@ std::int64_t StateTransitionInfo::MoneyTowardsTheLeague() const {
     const std::int64_t before = core::PlayerRecord().Money.Amount() - settled.money;
     if (!levelLocalData || !levelLocalData->levelEndWinState) return before;
     const auto* main = dynamic_cast<const MainLevelLocalData*>(levelLocalData.get());
-    return before + (main
-                         ? level_rewards::Multiplied(PlayersLevelMoney(*main), MoneyIndicator::CurrentMoneyMultiplier())
-                         : BonusLevelMoney());
+    return core::SaturatingAdd(
+        before, main ? level_rewards::Multiplied(PlayersLevelMoney(*main), MoneyIndicator::CurrentMoneyMultiplier())
+                     : BonusLevelMoney());
 }
 
 void StateTransitionInfo::GiveLevelEndRewards(bool animate) {

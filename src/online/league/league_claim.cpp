@@ -1,5 +1,6 @@
 #include "online/league/league_claim.h"
 
+#include "core/extensions/saturating.h"
 #include "core/player/player_record.h"
 #include "online/gateway/nakama_manager.h"
 #include "online/league/my_nakama_manager.h"
@@ -28,9 +29,8 @@ void ApplyPrizes(const LeaguePrize::Prizes& prize) {
     if (prize.timeBoosterPrize > 0) PlayerData::OwnedBoosters().at(Time).AddBooster(1);
     if (prize.guessBoosterPrize > 0) PlayerData::OwnedBoosters().at(FreeGuess).AddBooster(1);
     if (prize.trophyPrize > 0) {
-        const int trophies = PlayerIdentityData::PlayerTrophyCountLocalEncrypted();
-        if (trophies < std::numeric_limits<int>::max())
-            PlayerIdentityData::SetPlayerTrophyCountLocalEncrypted(trophies + 1);
+        PlayerIdentityData::SetPlayerTrophyCountLocalEncrypted(
+            core::SaturatingAdd(PlayerIdentityData::PlayerTrophyCountLocalEncrypted(), 1));
     }
     core::EncryptedSaveLoadManager::SavePlayerData();
 }
