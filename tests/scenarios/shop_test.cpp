@@ -68,6 +68,33 @@ TEST_F(Shop, InALevelItKeepsTheBannerAwayAndGivesTheLevelBack) {
     EXPECT_FALSE(Shows("gemButton"));
 }
 
+// At the wheel the level has hidden its burger button, and the shop opened over the offer after BANKRUPT must not
+// bring it back.
+TEST_F(Shop, InALevelItGivesTheHudBackAsItFoundIt) {
+    StartInLevel();
+    Spin(Slot::BANKRUPT);
+    WaitFor("the offer after BANKRUPT", [&] { return Shows("BankruptSkipturnPopup/closeButton"); });
+    ASSERT_FALSE(Shows("burgerMenuButton"));
+    menus::PopUpGroup::ShowInGameShop().Raise();
+    WaitForTappable("InGameShopPopup/ShopUIController/backButton");
+    EXPECT_TRUE(Shows("gemButton"));
+
+    Tap("InGameShopPopup/ShopUIController/backButton");
+    Wait(1);
+    EXPECT_FALSE(Shows("burgerMenuButton"));
+    EXPECT_FALSE(Shows("gemButton"));
+}
+
+// The Shop page's own back button leads Home, and the Shop goes on showing its offers as it slides away.
+TEST_F(Shop, ItsBackButtonSlidesThePageAway) {
+    OpenShopPage();
+    Tap("ShopUIController/backButton");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("specialOfferButton"));
+    WaitFor("the home page", [&] { return Shows("playButton"); });
+    EXPECT_TRUE(Shows("lifeButton"));
+}
+
 TEST_F(Shop, AnOfferTappedAsTheShopClosesSellsNothing) {
     StartInLevel();
     const auto openShop = [this] {

@@ -32,6 +32,8 @@ public:
     Vec2 GetCurrencyIconPosition() const;
     /// Grows in or shrinks away.
     void EnableHidePanel(bool on);
+    /// Shown, or on its way in.
+    bool IsShown() const { return GetNode().IsActive() && !hiding.IsActive(); }
     /// Swells for a moment, unless it is hidden or on its way there.
     void Pulse();
     void EnableEffects(bool on);
@@ -46,8 +48,6 @@ protected:
     Handle<Image> currencyIcon;
 
 private:
-    bool IsShown() const { return GetNode().IsActive() && !hiding.IsActive(); }
-
     Handle<Node> effect, pulseTarget;
     float pulseScale;
     Subscription textListener;

@@ -86,13 +86,25 @@ void Hud::FollowScreen() {
 void Hud::ShowWhatTheScreenAsks(GameStates state) {
     if (IsLevel(state)) {
         SetIndicatorsState(false, false, false);
-        EnableHideSettingsButton(true);
     } else if (state == GameStates::MainMenu && menus::MainMenuPages::Find()) {
         using enum menus::TabPage::Type;
         const menus::TabPage::Type page = menus::MainMenuPages::PageInSight().PageType();
-        SetIndicatorsState(page == Home, page != League, page == Home);
-        EnableHideSettingsButton(page == Home);
+        Show({.life = page == Home, .gem = page != League, .money = page == Home, .settingsButton = page == Home});
     }
+}
+
+HudLook Hud::CurrentLook() {
+    const Hud* hud = Find();
+    if (!hud) return {};
+    return {.life = hud->parts.lifeIndicator->IsShown(),
+            .gem = hud->parts.gemIndicator->IsShown(),
+            .money = hud->parts.moneyIndicator->IsShown(),
+            .settingsButton = hud->parts.settingsButtonRoot->IsActive()};
+}
+
+void Hud::Show(HudLook look) {
+    SetIndicatorsState(look.life, look.gem, look.money);
+    EnableHideSettingsButton(look.settingsButton);
 }
 
 void Hud::TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money) {
@@ -180,6 +192,7 @@ void Hud::OnGameStateEnter(GameStates, GameStates toState, const flow::Transitio
     parts.settingsButton->SetActive(inMenu);
     parts.burgerMenuButton->SetActive(!inMenu);
     ShowWhatTheScreenAsks(toState);
+    if (!inMenu) EnableHideSettingsButton(true);
 }
 
 void Hud::BindButtons() {

@@ -2,6 +2,7 @@
 
 #include "core/runtime/singleton_behaviour.h"
 #include "flow/state/state_handler.h"
+#include "level_ui/hud/hud_look.h"
 
 namespace quorvex::level_ui {
 
@@ -36,8 +37,11 @@ public:
     static Vec2 GetBurgerMenuPos();
 
     static void SetIndicatorsState(bool life, bool gem, bool money);
+    /// What is shown now, or is on its way in, so that whatever changes the HUD for a while can give it back.
+    static HudLook CurrentLook();
+    static void Show(HudLook look);
     /// Shows what the screen under the HUD asks for: over a level no counters, over the menu those of the page in
-    /// sight. This is the one place that says so; whatever changes the HUD for a while puts it back with this.
+    /// sight and the gear on Home. This is the one place that says so. Over a level the burger button is the level's.
     static void FollowScreen();
     /// Shows the chosen indicators over the popups. Choosing none puts the HUD back in its place.
     static void TakeFrontOrHideSpecificIndicator(bool life, bool gem, bool money);

@@ -47,13 +47,14 @@ void ShopUIController::OpenClosePanel(bool open, BackAction backButtonAction, bo
     if (open) {
         SetActive(true);
         Show(&ShopUIController::OpenClosePanel, std::move(backButtonAction));
-        // Over whatever screen it opens on, the shop shows the gems that it sells for.
-        Hud::SetIndicatorsState(false, true, false);
-        Hud::EnableHideSettingsButton(showSettingsButton);
+        // Over whatever screen it opens on, the shop shows the gems that it sells for, and gives the HUD back as it
+        // found it: a level may have hidden its burger button for reasons of its own, such as the wheel.
+        hudBefore = Hud::CurrentLook();
+        Hud::Show({.gem = true, .settingsButton = showSettingsButton});
         tween::Scale(panel, 1, kPopSeconds).SetEase(Ease::OutBack);
         return;
     }
-    Hud::FollowScreen();
+    Hud::Show(hudBefore);
     tween::Scale(panel, 0, kPopSeconds).SetEase(Ease::InBack).OnComplete(*this, [this] {
         Hide();
         SetActive(false);
@@ -89,8 +90,9 @@ void ShopUIController::OnApplicationPause(bool paused) {
 
 void ShopUIController::Show(Form form, BackAction backButtonAction) {
     backListener.Cancel();
+    // An action closes the shop in its own time: the page as it slides away, the popup with its own animation.
     backListener = parts.backButton->onClick.Subscribe(*this, [this, form, action = std::move(backButtonAction)] {
-        if (action) action();
+        if (action) return action();
         (this->*form)(false, {}, false);
     });
     if (parts.canvas) parts.canvas->visible = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "level_ui/hud/hud_look.h"
 #include "platform/store/store.h"
 
 namespace quorvex::services {
@@ -62,6 +63,7 @@ private:
     Subscription backListener;
     TaskHandle frameAnimation;
     bool isOpen = false;
+    level_ui::HudLook hudBefore;
 };
 
 }  // namespace quorvex::services

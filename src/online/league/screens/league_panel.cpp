@@ -3,6 +3,7 @@
 #include "core/localization/localize_me.h"
 #include "core/player/player_identity_data.h"
 #include "flow/feedback/audio_manager.h"
+#include "flow/game_manager.h"
 #include "level_ui/hud/currency_animator.h"
 #include "level_ui/hud/hud.h"
 #include "menus/avatar/avatar_system_manager.h"
@@ -209,7 +210,8 @@ Task<> LeaguePanel::FlyPrize(LeaguePrize::Prizes prize) {
     if (!IsSettledOnScreen()) co_return;
     Hud::SetIndicatorsState(false, prize.gemPrize > 0, prize.moneyPrize > 0);
     co_await WaitForRealSeconds(kPrizeFlightSeconds);
-    Hud::FollowScreen();
+    // The player may have gone on into a level meanwhile, whose HUD is its own.
+    if (flow::GameManager::CurrentState() == flow::GameStates::MainMenu) Hud::FollowScreen();
 }
 
 bool LeaguePanel::IsSettledOnScreen() const {
