@@ -59,7 +59,7 @@ void TabGroup::OnInstanceCreate() {
     for (const auto& button : parts.tabButtons) {
         button->GetButton().onClick.Subscribe(*this, [this, button] { OnPressTabBarButton(*button); });
     }
-    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &TabGroup::OnPressBackButtonOpenMainTab);
+    core::BackPressManager::OnBackPressUnhandled().Subscribe(*this, &TabGroup::OnBackKeyInMenu);
     ShareWidth();
 }
 
@@ -92,12 +92,12 @@ void TabGroup::OnPressTabBarButton(const TabBarButton& button) {
 
 // The page on screen is the one that a slide leaves until the slide ends: on Home the key asks to quit the game,
 // and on any other page it brings Home at once, cutting a slide short.
-void TabGroup::OnPressBackButtonOpenMainTab() {
+void TabGroup::OnBackKeyInMenu() {
     if (flow::GameManager::CurrentState() != GameStates::MainMenu) return;
     if (MainMenuPages::CurrentSnappablePage().PageType() == Type::Home) {
         PopUpGroup::ShowQuitGamePopup().Raise();
     } else {
-        OpenTab(Type::Home);
+        OnPressBackButtonOpenMainTab();
     }
 }
 

@@ -48,7 +48,9 @@ private:
 
     TabBarButton& ButtonOf(TabPage::Type type) const;
     void OnPressTabBarButton(const TabBarButton& button);
-    void OnPressBackButtonOpenMainTab();
+    void OnPressBackButtonOpenMainTab() { OpenTab(TabPage::Type::Home); }
+    /// The back key, when no panel is open to take it.
+    void OnBackKeyInMenu();
     void FollowLeagueLock();
     void AnnounceLeagueNews();
     void LeaderboardButtonTutorial(std::function<void()> finishAction);
