@@ -292,22 +292,33 @@ Rect LettersOf(Label& label) {
     return letters;
 }
 
+/// Where a text's letters or an image's picture lie in the world, when it can be seen at all; empty for all else.
+Rect SeenInWorld(UiComponent& component, const UiContext& context) {
+    if (auto* label = dynamic_cast<Label*>(&component); label && label->color.a * context.alpha > kFaintestVisible) {
+        return context.placement.toWorld.Bounds(LettersOf(*label));
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&component);
+        image && image->color.a * context.alpha > kFaintestVisible) {
+        return context.placement.toWorld.Bounds(image->Painted(context.placement.rect));
+    }
+    return {};
+}
+
+/// In pixels, as far as its clip lets it show.
+Rect OnScreen(Rect world, const UiContext& context) {
+    if (context.clip) world = world.Intersect(*context.clip);
+    return world.Empty() ? Rect{} : App().screen.ToWindow().Bounds(world);
+}
+
 /// What the player reads or taps, in pixels where its clip lets it show: the letters of a text, the pictures of a
 /// control, and a plate that holds a text. Empty for scenery, light and all else.
 Rect ReadOrTapped(UiComponent& component, const UiContext& context) {
     Node& node = component.GetNode();
-    Rect local;
-    if (auto* label = dynamic_cast<Label*>(&component); label && label->color.a * context.alpha > kFaintestVisible) {
-        local = LettersOf(*label);
-    } else if (const auto* image = dynamic_cast<const Image*>(&component);
-               image && image->color.a * context.alpha > kFaintestVisible &&
-               (Input::ControlFor(&node) || node.GetInChildren<Label>())) {
-        local = image->Painted(context.placement.rect);
-    }
-    if (local.Empty()) return {};
-    Rect world = context.placement.toWorld.Bounds(local);
-    if (context.clip) world = world.Intersect(*context.clip);
-    return world.Empty() ? Rect{} : App().screen.ToWindow().Bounds(world);
+    if (dynamic_cast<const Image*>(&component) && !Input::ControlFor(&node) && !node.GetInChildren<Label>()) return {};
+    const Rect world = SeenInWorld(component, context);
+    // Larger than the stage, such as the light on a veil, it is scenery even on a button.
+    if (world.Empty() || glm::any(glm::greaterThan(world.Size(), App().screen.Stage().Size()))) return {};
+    return OnScreen(world, context);
 }
 
 bool CoversStage(const UiComponent& component, const UiContext& context) {
@@ -319,10 +330,20 @@ bool CoversStage(const UiComponent& component, const UiContext& context) {
            glm::all(glm::greaterThanEqual(painted.max, stage.max - kTolerance));
 }
 
+/// Both lie under a node that is scaled, as a popup is on its way in and out: their gap is kept in its units, and
+/// shrinks with it on the screen.
+bool ScaledTogether(const Node& a, const Node& b) {
+    for (const Node* above = a.Parent(); above; above = above->Parent()) {
+        if (above->scale != Vec2{1} && LiesUnder(b, *above)) return true;
+    }
+    return false;
+}
+
 /// All that a counter paints, the icon that overhangs its pill and swells too, keeps the gap between neighbours from
 /// what the player reads or taps beside it, other counters included. What lies on its middle or under it, and what
 /// flies to it, are not beside it; nor is anything beneath the frontmost picture that covers the stage, such as a veil.
-void ExpectRoomAroundCounters() {
+/// With `moving`, only the pairs of which it holds one or both are watched, less those that it scales together.
+void ExpectRoomAroundCounters(const Node* moving = nullptr) {
     Composition composition;
     composition.Gather(App().scenes.Tree());
     std::map<const Node*, Rect> counters;
@@ -336,10 +357,8 @@ void ExpectRoomAroundCounters() {
         }
         if (node.GetInParents<level_ui::CurrencyAnimator>()) continue;
         if (const Node* counter = CounterAbove(node)) {
-            const auto* image = dynamic_cast<const Image*>(component);
-            if (!image || image->color.a * context.alpha <= kFaintestVisible) continue;
-            const Rect painted = App().screen.ToWindow().Bounds(
-                context.placement.toWorld.Bounds(image->Painted(context.placement.rect)));
+            if (!dynamic_cast<const Image*>(component)) continue;
+            const Rect painted = App().screen.ToWindow().Bounds(SeenInWorld(*component, context));
             if (painted.Empty()) continue;
             Rect& whole = counters[counter];
             whole = whole.Empty() ? painted : Union(whole, painted);
@@ -347,7 +366,9 @@ void ExpectRoomAroundCounters() {
             others.emplace_back(&node, painted);
         }
     }
-    const auto expectRoom = [](const Node& counter, const Rect& whole, const Node& other, const Rect& painted) {
+    const auto expectRoom = [moving](const Node& counter, const Rect& whole, const Node& other, const Rect& painted) {
+        if (moving && ((!LiesUnder(counter, *moving) && !LiesUnder(other, *moving)) || ScaledTogether(counter, other)))
+            return;
         const Vec2 middle = whole.Center();
         const bool onIt =
             glm::all(glm::lessThanEqual(painted.min, middle)) && glm::all(glm::lessThan(middle, painted.max));
@@ -452,7 +473,13 @@ TEST_P(Tour, EveryScreenFitsAndCanBeTouched) {
             EXPECT_EQ(game.State()["faults"], 0);
             if (shots) game.Shot(std::filesystem::path(shots) / (name + ".png"));
         };
-        EXPECT_NO_THROW(drive::TakeTour(leg, phone.options, visit)) << leg.name << ", after stop " << stops;
+        // A popup swells past its size as it opens and as it closes, and brings the gem counter.
+        const auto watch = [&](std::string_view passage, drive::Driver&) {
+            SCOPED_TRACE(fmt::format("{}-{}-{}, after stop {}, {}", display.name, phone.options.locale, leg.name, stops,
+                                     passage));
+            ExpectRoomAroundCounters(App().scenes.Tree().Find("PopUpGroup"));
+        };
+        EXPECT_NO_THROW(drive::TakeTour(leg, phone.options, visit, {}, watch)) << leg.name << ", after stop " << stops;
     }
 }
 

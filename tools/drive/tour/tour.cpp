@@ -39,9 +39,10 @@ std::span<const TourLeg> TourLegs() {
     return kLegs;
 }
 
-void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet) {
+void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet,
+              Tourist::Watcher watch) {
     options.host.dataDir /= leg.name;
-    Tourist tourist(std::move(options), std::move(visit), std::move(greet));
+    Tourist tourist(std::move(options), std::move(visit), std::move(greet), std::move(watch));
     leg.walk(tourist);
 }
 
