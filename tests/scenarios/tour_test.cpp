@@ -5,6 +5,7 @@
 #include "core/ui/top_banner.h"
 #include "core/ui/top_layer_notch_adjust.h"
 #include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/life_indicator.h"
 #include "scenarios/scenario.h"
 
 namespace quorvex::test {
@@ -385,6 +386,29 @@ void ExpectRoomAroundCounters(const Node* moving = nullptr) {
     }
 }
 
+/// The heart of the lives stands taller than its pill and holds their count, whose letters lie well inside it.
+void ExpectCountInsideHeart() {
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    std::map<const Node*, Rect> painted;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        if (!node.GetInParents<level_ui::LifeIndicator>()) continue;
+        painted[&node] = InDesign(App().screen.ToWindow().Bounds(SeenInWorld(*component, context)));
+    }
+    for (const auto& [node, count] : painted) {
+        if (node->name != "currencyText" || node->Parent()->name != "icon") continue;
+        // The count lies on the heart, which lies in its swell on the pill.
+        const auto heartAt = painted.find(node->Parent()), pillAt = painted.find(node->Parent()->Parent()->Parent());
+        if (heartAt == painted.end() || pillAt == painted.end()) continue;
+        const Rect &heart = heartAt->second, &pill = pillAt->second;
+        EXPECT_GT(heart.Size().y, pill.Size().y)
+            << "the heart is " << heart.Size().y << " high on a pill of " << pill.Size().y;
+        const Rect inside{heart.min + heart.Size() / 8.f, heart.max - heart.Size() / 8.f};
+        EXPECT_EQ(count.Intersect(inside), count) << "the count of lives covers its heart";
+    }
+}
+
 /// Where lives are sold, the player sees how many are left and when the next one comes.
 void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
     const auto popups = game.State()["popups"];
@@ -428,6 +452,7 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectRoomAroundCounters();
+    ExpectCountInsideHeart();
     ExpectLivesOverPopup(game, nodes);
 }
 
