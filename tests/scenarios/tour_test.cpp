@@ -194,17 +194,27 @@ void ExpectNothingOverPlay(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+bool IsTab(const drive::UiNode& node) {
+    return node.isControl && Contains(node, "/TabGroup/Tab_");
+}
+
+/// All that the tab bar paints, its raised tab included.
+std::optional<Rect> TabBarOf(const std::vector<drive::UiNode>& nodes) {
+    const auto firstTab = std::ranges::find_if(nodes, IsTab);
+    if (firstTab == nodes.end()) return std::nullopt;
+    Rect bar = firstTab->art;
+    for (const drive::UiNode& tab : nodes | std::views::filter(IsTab)) bar = Union(bar, Union(tab.drawn, tab.art));
+    return bar;
+}
+
 /// The tab bar is drawn over the menu's pages, and grows on a display with a cut-out: what a page shows, such as the
 /// end of a list, stays above all that the bar paints.
 void ExpectNothingUnderTabBar(const std::vector<drive::UiNode>& nodes) {
-    const auto isTab = [](const drive::UiNode& node) { return node.isControl && Contains(node, "/TabGroup/Tab_"); };
-    const auto firstTab = std::ranges::find_if(nodes, isTab);
-    if (firstTab == nodes.end()) return;
-    Rect bar = firstTab->art;
-    for (const drive::UiNode& tab : nodes | std::views::filter(isTab)) bar = Union(bar, Union(tab.drawn, tab.art));
-    for (const drive::UiNode& node : std::ranges::subrange(nodes.begin(), firstTab)) {
-        if (IsBackdrop(node) || !Overlap(node.shown, bar)) continue;
-        ADD_FAILURE() << node.path << " lies under the tab bar, " << InDesign(node.shown).max.y - InDesign(bar).min.y
+    const auto bar = TabBarOf(nodes);
+    if (!bar) return;
+    for (const drive::UiNode& node : std::ranges::subrange(nodes.begin(), std::ranges::find_if(nodes, IsTab))) {
+        if (IsBackdrop(node) || !Overlap(node.shown, *bar)) continue;
+        ADD_FAILURE() << node.path << " lies under the tab bar, " << InDesign(node.shown).max.y - InDesign(*bar).min.y
                       << " into it";
     }
 }
@@ -409,6 +419,44 @@ void ExpectCountInsideHeart() {
     }
 }
 
+/// The copy of a table's own row that is pinned to the edge that the row left by, or null.
+const Node* PinnedSlotAbove(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above->name == "playerTopRow" || above->name == "playerBottomRow") return above;
+    }
+    return nullptr;
+}
+
+/// The copy of the player's own row that is pinned to an edge of a table hides what lies beneath it out to that edge,
+/// or to the tab bar: nothing of the rows that scroll behind it, nor of the picture on the table's ground, shows beyond
+/// it. What covers the whole row, such as the ground, lies behind it rather than beyond.
+void ExpectNothingBeyondPinnedRow(const std::vector<drive::UiNode>& nodes) {
+    const float end = TabBarOf(nodes).value_or(Rect{{}, App().screen.PixelSize()}).min.y;
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    std::vector<std::pair<const Node*, Rect>> beneath;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        const Rect shown = OnScreen(SeenInWorld(*component, context), context);
+        if (shown.Empty()) continue;
+        const Node* slot = PinnedSlotAbove(node);
+        if (!slot) {
+            beneath.emplace_back(&node, shown);
+            continue;
+        }
+        if (node.name != "rowBGImage") continue;
+        const bool atBottom = slot->name == "playerBottomRow";
+        for (const auto& [under, area] : beneath) {
+            const bool behind = glm::all(glm::lessThanEqual(area.min, shown.min + kTolerance)) &&
+                                glm::all(glm::greaterThanEqual(area.max, shown.max - kTolerance));
+            if (behind || area.max.x <= shown.min.x || shown.max.x <= area.min.x) continue;
+            const float beyond = atBottom ? std::min(area.max.y, end) - shown.max.y : shown.min.y - area.min.y;
+            EXPECT_LE(beyond / App().screen.Scale(), kTolerance)
+                << under->Path() << " shows " << beyond / App().screen.Scale() << " beyond the pinned own row";
+        }
+    }
+}
+
 /// Where lives are sold, the player sees how many are left and when the next one comes.
 void ExpectLivesOverPopup(drive::Driver& game, const std::vector<drive::UiNode>& nodes) {
     const auto popups = game.State()["popups"];
@@ -453,6 +501,7 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectCountersInView(nodes);
     ExpectRoomAroundCounters();
     ExpectCountInsideHeart();
+    ExpectNothingBeyondPinnedRow(nodes);
     ExpectLivesOverPopup(game, nodes);
 }
 

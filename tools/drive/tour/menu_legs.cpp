@@ -204,6 +204,24 @@ void TourLeague(Tourist& tourist) {
     tourist.Stop("offline", 7);
 }
 
+void TourStandings(Tourist& tourist) {
+    // The regular player's money is less than any test user's score.
+    PrepareRegular(tourist);
+    tourist.Prepare(online::MyNakamaManager::ActivateLeagueAfter25000);
+    tourist.Start();
+    tourist.WaitForTappable("Tab_League");
+    tourist.Game().Debug("ActivateLeaderboard");
+    tourist.Game().Debug("CreateDummy20Player");
+    tourist.Wait(30);
+
+    StartInMenu(tourist);
+    tourist.Tap("barBGButton");
+    tourist.WaitForTappable("rwB");
+    tourist.Stop("own-row-pinned", 2);
+    tourist.ScrollDown();
+    tourist.Stop("own-row-nearer", 2);
+}
+
 void TourScoreboards(Tourist& tourist) {
     for (const std::string board : {"Tournament", "Leaderboard"}) {
         tourist.Start(board);

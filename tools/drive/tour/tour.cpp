@@ -31,10 +31,10 @@ void StartInMenu(Tourist& tourist) {
 
 std::span<const TourLeg> TourLegs() {
     static constexpr TourLeg kLegs[] = {
-        {"menu", TourMenu},         {"popups", TourPopups},           {"consent", TourConsent},
-        {"league", TourLeague},     {"tutorial", TourTutorial},       {"level", TourLevel},
-        {"setbacks", TourSetbacks}, {"boosters", TourBoosters},       {"ending", TourEndings},
-        {"bonus", TourBonusLevel},  {"scoreboards", TourScoreboards},
+        {"menu", TourMenu},      {"popups", TourPopups},       {"consent", TourConsent},
+        {"league", TourLeague},  {"standings", TourStandings}, {"tutorial", TourTutorial},
+        {"level", TourLevel},    {"setbacks", TourSetbacks},   {"boosters", TourBoosters},
+        {"ending", TourEndings}, {"bonus", TourBonusLevel},    {"scoreboards", TourScoreboards},
     };
     return kLegs;
 }
