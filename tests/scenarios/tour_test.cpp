@@ -5,6 +5,7 @@
 #include "core/ui/top_banner.h"
 #include "core/ui/top_layer_notch_adjust.h"
 #include "level_ui/hud/currency_animator.h"
+#include "level_ui/hud/life_indicator.h"
 #include "scenarios/scenario.h"
 
 namespace quorvex::test {
@@ -193,17 +194,27 @@ void ExpectNothingOverPlay(const std::vector<drive::UiNode>& nodes) {
     }
 }
 
+bool IsTab(const drive::UiNode& node) {
+    return node.isControl && Contains(node, "/TabGroup/Tab_");
+}
+
+/// All that the tab bar paints, its raised tab included.
+std::optional<Rect> TabBarOf(const std::vector<drive::UiNode>& nodes) {
+    const auto firstTab = std::ranges::find_if(nodes, IsTab);
+    if (firstTab == nodes.end()) return std::nullopt;
+    Rect bar = firstTab->art;
+    for (const drive::UiNode& tab : nodes | std::views::filter(IsTab)) bar = Union(bar, Union(tab.drawn, tab.art));
+    return bar;
+}
+
 /// The tab bar is drawn over the menu's pages, and grows on a display with a cut-out: what a page shows, such as the
 /// end of a list, stays above all that the bar paints.
 void ExpectNothingUnderTabBar(const std::vector<drive::UiNode>& nodes) {
-    const auto isTab = [](const drive::UiNode& node) { return node.isControl && Contains(node, "/TabGroup/Tab_"); };
-    const auto firstTab = std::ranges::find_if(nodes, isTab);
-    if (firstTab == nodes.end()) return;
-    Rect bar = firstTab->art;
-    for (const drive::UiNode& tab : nodes | std::views::filter(isTab)) bar = Union(bar, Union(tab.drawn, tab.art));
-    for (const drive::UiNode& node : std::ranges::subrange(nodes.begin(), firstTab)) {
-        if (IsBackdrop(node) || !Overlap(node.shown, bar)) continue;
-        ADD_FAILURE() << node.path << " lies under the tab bar, " << InDesign(node.shown).max.y - InDesign(bar).min.y
+    const auto bar = TabBarOf(nodes);
+    if (!bar) return;
+    for (const drive::UiNode& node : std::ranges::subrange(nodes.begin(), std::ranges::find_if(nodes, IsTab))) {
+        if (IsBackdrop(node) || !Overlap(node.shown, *bar)) continue;
+        ADD_FAILURE() << node.path << " lies under the tab bar, " << InDesign(node.shown).max.y - InDesign(*bar).min.y
                       << " into it";
     }
 }
@@ -292,22 +303,33 @@ Rect LettersOf(Label& label) {
     return letters;
 }
 
+/// Where a text's letters or an image's picture lie in the world, when it can be seen at all; empty for all else.
+Rect SeenInWorld(UiComponent& component, const UiContext& context) {
+    if (auto* label = dynamic_cast<Label*>(&component); label && label->color.a * context.alpha > kFaintestVisible) {
+        return context.placement.toWorld.Bounds(LettersOf(*label));
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&component);
+        image && image->color.a * context.alpha > kFaintestVisible) {
+        return context.placement.toWorld.Bounds(image->Painted(context.placement.rect));
+    }
+    return {};
+}
+
+/// In pixels, as far as its clip lets it show.
+Rect OnScreen(Rect world, const UiContext& context) {
+    if (context.clip) world = world.Intersect(*context.clip);
+    return world.Empty() ? Rect{} : App().screen.ToWindow().Bounds(world);
+}
+
 /// What the player reads or taps, in pixels where its clip lets it show: the letters of a text, the pictures of a
 /// control, and a plate that holds a text. Empty for scenery, light and all else.
 Rect ReadOrTapped(UiComponent& component, const UiContext& context) {
     Node& node = component.GetNode();
-    Rect local;
-    if (auto* label = dynamic_cast<Label*>(&component); label && label->color.a * context.alpha > kFaintestVisible) {
-        local = LettersOf(*label);
-    } else if (const auto* image = dynamic_cast<const Image*>(&component);
-               image && image->color.a * context.alpha > kFaintestVisible &&
-               (Input::ControlFor(&node) || node.GetInChildren<Label>())) {
-        local = image->Painted(context.placement.rect);
-    }
-    if (local.Empty()) return {};
-    Rect world = context.placement.toWorld.Bounds(local);
-    if (context.clip) world = world.Intersect(*context.clip);
-    return world.Empty() ? Rect{} : App().screen.ToWindow().Bounds(world);
+    if (dynamic_cast<const Image*>(&component) && !Input::ControlFor(&node) && !node.GetInChildren<Label>()) return {};
+    const Rect world = SeenInWorld(component, context);
+    // Larger than the stage, such as the light on a veil, it is scenery even on a button.
+    if (world.Empty() || glm::any(glm::greaterThan(world.Size(), App().screen.Stage().Size()))) return {};
+    return OnScreen(world, context);
 }
 
 bool CoversStage(const UiComponent& component, const UiContext& context) {
@@ -319,10 +341,20 @@ bool CoversStage(const UiComponent& component, const UiContext& context) {
            glm::all(glm::greaterThanEqual(painted.max, stage.max - kTolerance));
 }
 
+/// Both lie under a node that is scaled, as a popup is on its way in and out: their gap is kept in its units, and
+/// shrinks with it on the screen.
+bool ScaledTogether(const Node& a, const Node& b) {
+    for (const Node* above = a.Parent(); above; above = above->Parent()) {
+        if (above->scale != Vec2{1} && LiesUnder(b, *above)) return true;
+    }
+    return false;
+}
+
 /// All that a counter paints, the icon that overhangs its pill and swells too, keeps the gap between neighbours from
 /// what the player reads or taps beside it, other counters included. What lies on its middle or under it, and what
 /// flies to it, are not beside it; nor is anything beneath the frontmost picture that covers the stage, such as a veil.
-void ExpectRoomAroundCounters() {
+/// With `moving`, only the pairs of which it holds one or both are watched, less those that it scales together.
+void ExpectRoomAroundCounters(const Node* moving = nullptr) {
     Composition composition;
     composition.Gather(App().scenes.Tree());
     std::map<const Node*, Rect> counters;
@@ -336,10 +368,8 @@ void ExpectRoomAroundCounters() {
         }
         if (node.GetInParents<level_ui::CurrencyAnimator>()) continue;
         if (const Node* counter = CounterAbove(node)) {
-            const auto* image = dynamic_cast<const Image*>(component);
-            if (!image || image->color.a * context.alpha <= kFaintestVisible) continue;
-            const Rect painted = App().screen.ToWindow().Bounds(
-                context.placement.toWorld.Bounds(image->Painted(context.placement.rect)));
+            if (!dynamic_cast<const Image*>(component)) continue;
+            const Rect painted = App().screen.ToWindow().Bounds(SeenInWorld(*component, context));
             if (painted.Empty()) continue;
             Rect& whole = counters[counter];
             whole = whole.Empty() ? painted : Union(whole, painted);
@@ -347,7 +377,9 @@ void ExpectRoomAroundCounters() {
             others.emplace_back(&node, painted);
         }
     }
-    const auto expectRoom = [](const Node& counter, const Rect& whole, const Node& other, const Rect& painted) {
+    const auto expectRoom = [moving](const Node& counter, const Rect& whole, const Node& other, const Rect& painted) {
+        if (moving && ((!LiesUnder(counter, *moving) && !LiesUnder(other, *moving)) || ScaledTogether(counter, other)))
+            return;
         const Vec2 middle = whole.Center();
         const bool onIt =
             glm::all(glm::lessThanEqual(painted.min, middle)) && glm::all(glm::lessThan(middle, painted.max));
@@ -360,6 +392,67 @@ void ExpectRoomAroundCounters() {
         for (const auto& [node, painted] : others) expectRoom(*counter->first, counter->second, *node, painted);
         for (auto other = std::next(counter); other != counters.end(); ++other) {
             expectRoom(*counter->first, counter->second, *other->first, other->second);
+        }
+    }
+}
+
+/// The heart of the lives stands taller than its pill and holds their count, whose letters lie well inside it.
+void ExpectCountInsideHeart() {
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    std::map<const Node*, Rect> painted;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        if (!node.GetInParents<level_ui::LifeIndicator>()) continue;
+        painted[&node] = InDesign(App().screen.ToWindow().Bounds(SeenInWorld(*component, context)));
+    }
+    for (const auto& [node, count] : painted) {
+        if (node->name != "currencyText" || node->Parent()->name != "icon") continue;
+        // The count lies on the heart, which lies in its swell on the pill.
+        const auto heartAt = painted.find(node->Parent()), pillAt = painted.find(node->Parent()->Parent()->Parent());
+        if (heartAt == painted.end() || pillAt == painted.end()) continue;
+        const Rect &heart = heartAt->second, &pill = pillAt->second;
+        EXPECT_GT(heart.Size().y, pill.Size().y)
+            << "the heart is " << heart.Size().y << " high on a pill of " << pill.Size().y;
+        const Rect inside{heart.min + heart.Size() / 8.f, heart.max - heart.Size() / 8.f};
+        EXPECT_EQ(count.Intersect(inside), count) << "the count of lives covers its heart";
+    }
+}
+
+/// The copy of a table's own row that is pinned to the edge that the row left by, or null.
+const Node* PinnedSlotAbove(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above->name == "playerTopRow" || above->name == "playerBottomRow") return above;
+    }
+    return nullptr;
+}
+
+/// The copy of the player's own row that is pinned to an edge of a table hides what lies beneath it out to that edge,
+/// or to the tab bar: nothing of the rows that scroll behind it, nor of the picture on the table's ground, shows beyond
+/// it. What covers the whole row, such as the ground, lies behind it rather than beyond.
+void ExpectNothingBeyondPinnedRow(const std::vector<drive::UiNode>& nodes) {
+    const float end = TabBarOf(nodes).value_or(Rect{{}, App().screen.PixelSize()}).min.y;
+    Composition composition;
+    composition.Gather(App().scenes.Tree());
+    std::vector<std::pair<const Node*, Rect>> beneath;
+    for (const auto& [component, context] : composition.Items()) {
+        const Node& node = component->GetNode();
+        const Rect shown = OnScreen(SeenInWorld(*component, context), context);
+        if (shown.Empty()) continue;
+        const Node* slot = PinnedSlotAbove(node);
+        if (!slot) {
+            beneath.emplace_back(&node, shown);
+            continue;
+        }
+        if (node.name != "rowBGImage") continue;
+        const bool atBottom = slot->name == "playerBottomRow";
+        for (const auto& [under, area] : beneath) {
+            const bool behind = glm::all(glm::lessThanEqual(area.min, shown.min + kTolerance)) &&
+                                glm::all(glm::greaterThanEqual(area.max, shown.max - kTolerance));
+            if (behind || area.max.x <= shown.min.x || shown.max.x <= area.min.x) continue;
+            const float beyond = atBottom ? std::min(area.max.y, end) - shown.max.y : shown.min.y - area.min.y;
+            EXPECT_LE(beyond / App().screen.Scale(), kTolerance)
+                << under->Path() << " shows " << beyond / App().screen.Scale() << " beyond the pinned own row";
         }
     }
 }
@@ -407,6 +500,8 @@ void ExpectSoundLayout(drive::Driver& game, const std::vector<drive::UiNode>& no
     ExpectBottomMargin(screen, nodes);
     ExpectCountersInView(nodes);
     ExpectRoomAroundCounters();
+    ExpectCountInsideHeart();
+    ExpectNothingBeyondPinnedRow(nodes);
     ExpectLivesOverPopup(game, nodes);
 }
 
@@ -452,7 +547,13 @@ TEST_P(Tour, EveryScreenFitsAndCanBeTouched) {
             EXPECT_EQ(game.State()["faults"], 0);
             if (shots) game.Shot(std::filesystem::path(shots) / (name + ".png"));
         };
-        EXPECT_NO_THROW(drive::TakeTour(leg, phone.options, visit)) << leg.name << ", after stop " << stops;
+        // A popup swells past its size as it opens and as it closes, and brings the gem counter.
+        const auto watch = [&](std::string_view passage, drive::Driver&) {
+            SCOPED_TRACE(fmt::format("{}-{}-{}, after stop {}, {}", display.name, phone.options.locale, leg.name, stops,
+                                     passage));
+            ExpectRoomAroundCounters(App().scenes.Tree().Find("PopUpGroup"));
+        };
+        EXPECT_NO_THROW(drive::TakeTour(leg, phone.options, visit, {}, watch)) << leg.name << ", after stop " << stops;
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kSeconds = IPopUp::kSeconds;
 constexpr float kDarkColorAlpha = 0.85f, kImageAlpha = 0.8f;
-constexpr Vec2 kGemIndicatorSlide{-500, 0};
 
 void OnPressGemIndicator() {
     flow::AudioManager::PlayGenericButtonSound();
@@ -97,7 +96,8 @@ void PopUpGroup::Remove(const IPopUp& popup) {
     }
     ShowGemIndicator(false);
     level_ui::Hud::LiftLivesOverPopups(false);
-    Fade(0, 0).OnComplete(*this, [this] {
+    // The veil lifts as the popup shrinks away, and not before it, so nothing under it comes into view beside it.
+    Fade(0, 0, Ease::InQuad).OnComplete(*this, [this] {
         parts.bgButtonSprite->SetActive(false);
         AnnounceIfClear();
     });
@@ -119,29 +119,30 @@ void PopUpGroup::FadeInBehind(const IPopUp& top, bool floorObjectOn) {
 }
 
 // Killing a fade-out also cancels the hiding at its end.
-Tween PopUpGroup::Fade(float faderAlpha, float graphicsAlpha) {
+Tween PopUpGroup::Fade(float faderAlpha, float graphicsAlpha, Ease ease) {
     KillTweens(*parts.bgGraphics);
     KillTweens(*parts.bgFaderImage);
-    tween::Fade(*parts.bgGraphics, graphicsAlpha, kSeconds);
-    return tween::Fade(*parts.bgFaderImage, faderAlpha, kSeconds);
+    tween::Fade(*parts.bgGraphics, graphicsAlpha, kSeconds).SetEase(ease);
+    return tween::Fade(*parts.bgFaderImage, faderAlpha, kSeconds).SetEase(ease);
 }
 
 void PopUpGroup::AnnounceIfClear() {
     if (!PopUpPageON()) PopupPopped().Raise(false);
 }
 
+// It fades in and out where the HUD has its own gems beneath the veil, so that the counter seems to stay put while the
+// veil comes and goes; sliding in and out, it would cross the counters and buttons beside it.
 void PopUpGroup::ShowGemIndicator(bool on) {
     if (std::exchange(gemIndicatorOn, on) == on) return;
     Node& counter = *parts.gemIndicator;
-    if (!firstGemIndicatorLocalPosition) firstGemIndicatorLocalPosition = counter.position;
-    const Vec2 home = *firstGemIndicatorLocalPosition, away = home + kGemIndicatorSlide;
-    KillTweens(counter);
+    auto& shown = counter.GetOrAdd<CanvasGroup>();
+    KillTweens(shown);
     if (on) {
-        counter.position = away;
+        shown.alpha = 0;
         counter.SetActive(true);
-        tween::Move(counter, home, kSeconds).SetDelay(kSeconds).SetEase(Ease::OutBack);
+        tween::Fade(shown, 1, kSeconds).SetDelay(kSeconds);
     } else {
-        tween::Move(counter, away, kSeconds).SetEase(Ease::InBack).OnComplete(counter, [&counter] {
+        tween::Fade(shown, 0, kSeconds).SetEase(Ease::InQuad).OnComplete(counter, [&counter] {
             counter.SetActive(false);
         });
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,13 +95,12 @@ private:
     void Push(IPopUp& popup);
     void Remove(const IPopUp& popup);
     void FadeInBehind(const IPopUp& top, bool floorObjectOn);
-    Tween Fade(float faderAlpha, float graphicsAlpha);
+    Tween Fade(float faderAlpha, float graphicsAlpha, Ease ease = Ease::OutQuad);
     void AnnounceIfClear();
     void ShowGemIndicator(bool on);
 
     Setup parts;
     std::vector<Handle<IPopUp>> popupStack;
-    std::optional<Vec2> firstGemIndicatorLocalPosition;
     bool gemIndicatorOn = false;
 };
 

@@ -87,7 +87,8 @@ void StandingsList::Arrange() {
         playerTopRow = AddSlot(view.GetNode(), "playerTopRow");
         playerBottomRow = AddSlot(view.GetNode(), "playerBottomRow");
     }
-    const float top = parts.rowPitch / 2, bottom = ViewHeight() - top;
+    // The row itself meets the edge, and not the slot around it, so that nothing scrolls by beyond it.
+    const float top = playerTopRow.row->LocalRect().Size().y / 2, bottom = ViewHeight() - top;
     const float own = DepthOf(ownIndex.value_or(0)) - view.Offset();
     Pin(playerTopRow, top, top - own);
     Pin(playerBottomRow, bottom, own - bottom);

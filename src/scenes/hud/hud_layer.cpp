@@ -12,25 +12,36 @@ namespace {
 
 using namespace level_ui;
 
-/// The icon's middle lies this far in from its pill's left end, which it overhangs, and the digits begin at its right.
-constexpr float kIconSize = 88, kIconInset = 16, kDigitsStart = kIconInset + kIconSize / 2;
-/// The digits keep a gap from the plus.
-constexpr Edges kDigitMargins{.left = kDigitsStart, .right = 14},
-    kDigitMarginsWithPlus{.left = kDigitsStart, .right = 82};
-/// Each pill is wide enough for the longest that it shows in the theme's smallest text: all that KiloFormat writes of
-/// gems, beside their plus, and of money; the one life's clock and the time of unlimited lives in two parts are
-/// shorter.
-constexpr float kDigitsWidth = 142, kPillHeight = 88;
-constexpr float kLifeWidth = kDigitsStart + kDigitsWidth + kDigitMargins.right, kMoneyWidth = kLifeWidth;
-constexpr float kGemWidth = kDigitsStart + kDigitsWidth + kDigitMarginsWithPlus.right;
-/// The pills stand close, so only an icon swells when its amount changes, and by little: at its largest it keeps a
-/// gap to the pill before it. The strip has no room for more between the screen's margin and the settings button.
+/// How a counter lies on its pill: the icon overhangs the pill's left end, and the digits keep a gap from the icon, and
+/// from the plus or the pill's right end.
+struct PillShape {
+    float width, iconSize;
+    /// From the pill's left end.
+    float iconMiddle;
+    Edges digits;
+};
+
+constexpr float kPillHeight = 88;
+
+/// The gems' and the money's pills are wide enough for the longest that they show in the theme's smallest text: all
+/// that KiloFormat writes. Their icons are small, since the pills stand close: at its largest, an icon's swell keeps a
+/// gap to the pill before it.
+constexpr PillShape SmallIconPill(float digitsRight) {
+    constexpr float kDigitsWidth = 142, kIconSize = 88, kIconMiddle = 16;
+    constexpr float kDigitsLeft = kIconMiddle + kIconSize / 2;
+    return {
+        kDigitsLeft + kDigitsWidth + digitsRight, kIconSize, kIconMiddle, {.left = kDigitsLeft, .right = digitsRight}};
+}
+constexpr PillShape kMoneyPill = SmallIconPill(14), kGemPill = SmallIconPill(82);  // The gems' digits skirt the plus.
+/// The heart is larger than the pill is high, and holds the count of lives. It hangs from the pill's left end out to
+/// the screen's margin, and swells away from the clock, which needs no more room than "29:59".
+constexpr PillShape kLifePill{190, 120, 0, {.left = 56, .right = 10}};
 constexpr float kIconSwell = 1.1f, kPillGap = 58;
 constexpr Vec2 kPlusSize{56};
 constexpr float kStripHeight = 220;
 /// In the strip, from its top left corner, around the gems. The money ends a gap short of the settings button.
-constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemWidth / 2 - kPillGap - kLifeWidth / 2, kHudGemsPlace.y};
-constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemWidth / 2 + kPillGap + kMoneyWidth / 2, kHudGemsPlace.y};
+constexpr Vec2 kLifePlace{kHudGemsPlace.x - kGemPill.width / 2 - kPillGap - kLifePill.width / 2, kHudGemsPlace.y};
+constexpr Vec2 kMoneyPlace{kHudGemsPlace.x + kGemPill.width / 2 + kPillGap + kMoneyPill.width / 2, kHudGemsPlace.y};
 constexpr Vec2 kBurgerPlace{102, -146};
 /// Over a level, in the corner that the contestants leave free: far enough right that the icon's swell keeps a gap to
 /// the burger button, and high enough that the pill's end keeps one to the contestant's frame on the narrowest
@@ -59,20 +70,21 @@ Node& TopStrip(Node& layer) {
     return strip;
 }
 
-Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::string_view icon, float width,
+Pill BuildPill(Node& parent, std::string name, std::string buttonName, std::string_view icon, const PillShape& shape,
                kit::Plus plus = kit::Plus::Without) {
-    const Vec2 size{width, kPillHeight};
+    const Vec2 size{shape.width, kPillHeight};
     Node& node = parent.AddChild(std::move(name)).Sized(size);
     const auto button = kit::TouchArea(node, std::move(buttonName), size);
-    button->touchPadding.left = kIconSize / 2 - kIconInset;  // The icon's overhang.
+    button->touchPadding.left = shape.iconSize / 2 - shape.iconMiddle;  // The icon's overhang.
     button->settings.colorAnim = false;
     const auto counter = kit::Counter(kit::FaceOf(button), "", icon, plus, size);
-    Node& swell = counter.node.AddChild().Sized(Vec2{kIconSize}).Pivoted(anchor::kRight);
-    swell.At(anchor::kLeft, {kDigitsStart, 0}).SetSiblingIndex(counter.icon->GetNode().SiblingIndex());
+    Node& swell = counter.node.AddChild().Sized(Vec2{shape.iconSize}).Pivoted(anchor::kRight);
+    swell.At(anchor::kLeft, {shape.iconMiddle + shape.iconSize / 2, 0})
+        .SetSiblingIndex(counter.icon->GetNode().SiblingIndex());
     counter.icon->GetNode().SetParent(swell);
-    counter.icon.Sized(Vec2{kIconSize}).At(anchor::kCenter);
+    counter.icon.Sized(Vec2{shape.iconSize}).At(anchor::kCenter);
     if (counter.plus) counter.plus.Sized(kPlusSize);
-    counter.label.Named("currencyText").Stretch(plus == kit::Plus::With ? kDigitMarginsWithPlus : kDigitMargins);
+    counter.label.Named("currencyText").Stretch(shape.digits);
     return {node, button, counter, swell};
 }
 
@@ -81,17 +93,17 @@ Node& Sparkles(const Pill& pill) {
 }
 
 IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
-    const Pill pill = BuildPill(strip, "lifeIndicator", "lifeButton", "icon/heart", kLifeWidth);
+    const Pill pill = BuildPill(strip, "lifeIndicator", "lifeButton", "icon/heart", kLifePill);
     const auto inPill = [&](std::string name, const kit::Words& words, Color color) {
         const kit::Style style{pill.counter.label->style};
-        return kit::Text(pill.counter.node, std::move(name), words, style.Colored(color)).Stretch(kDigitMargins);
+        return kit::Text(pill.counter.node, std::move(name), words, style.Colored(color)).Stretch(kLifePill.digits);
     };
     const auto timerText = pill.counter.label.Named("timerText");
     const auto unlimitedText = inPill("unlimitedLifeTimer", "", kit::kPaleGold);
     const auto count = kit::Text(pill.counter.icon, "currencyText", "", kit::Outlined(54, kit::Coral));
     return {pill.node.Add<LifeIndicator>({
-                .indicator = {count.Sized({74, 66}).At(anchor::kCenter, {0, 4}), pill.counter.icon, Sparkles(pill),
-                              pill.swell, kIconSwell},
+                .indicator = {count.Sized({74, 66}).At(anchor::kCenter), pill.counter.icon, Sparkles(pill), pill.swell,
+                              kIconSwell},
                 .commonTimer = pill.node.Add<core::CommonTimer>({.timerText = timerText}),
                 .timerText = timerText,
                 .fullText = inPill("fullText", LocalizationContents::LIVES_FULL, kit::kLilac),
@@ -105,7 +117,7 @@ IndicatorParts<LifeIndicator> BuildLifeCounter(Node& strip) {
 }
 
 IndicatorParts<MoneyIndicator> BuildMoneyCounter(Node& strip) {
-    const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kMoneyWidth);
+    const Pill pill = BuildPill(strip, "moneyIndicator", "moneyButton", "icon/coin", kMoneyPill);
     const auto badge = kit::Badge(pill.counter.node, "multiplierBadge");
     // Hangs from the middle, so that a visit over a level keeps it clear of the contestant's frame.
     badge.node.Sized({116, 52}).At(anchor::kBottom, {0, -8});
@@ -173,7 +185,7 @@ void BuildHud(Node& root) {
 }
 
 GemCounterParts BuildGemCounter(Node& parent, std::string buttonName) {
-    const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kGemWidth, kit::Plus::With);
+    const Pill pill = BuildPill(parent, "gemIndicator", std::move(buttonName), "icon/gem", kGemPill, kit::Plus::With);
     return {pill.node.Add<GemIndicator>({pill.counter.label, pill.counter.icon, {}, pill.swell, kIconSwell}),
             pill.button};
 }

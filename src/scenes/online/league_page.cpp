@@ -73,10 +73,13 @@ online::LeaguePromotionDemotion& BuildResultOverlay(Node& page) {
 }  // namespace
 
 PageEnds BuildLeaguePage(menus::TabPage& page) {
-    Node& panel = BuildStandingsGround(page.GetNode(), "LeaguePanel", kTabBarHeight);
+    Node& panel = BuildStandingsGround(page.GetNode(), "LeaguePanel", false);
     panel.Add<Mask>();
     Node& safe = kit::SafeArea(panel, "");
     Node& body = safe.AddChild().Stretch({.bottom = kPageBottom, .top = kHeaderHeight + 10});
+    // On the body, whose end rises with the tab bar where a cut-out makes it taller: the podium stays behind the
+    // list's rows, and never shows between the list and the bar.
+    BuildEmptyPodium(body, kit::kGroupGap);
     const auto rows = BuildStandingsList(
         body, "playerRows", [](Node& parent) -> Node& { return BuildLeagueRow(parent); }, 0.25f);
 

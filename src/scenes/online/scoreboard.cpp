@@ -7,7 +7,7 @@
 namespace quorvex::scenes {
 
 ScoreboardParts BuildScoreboardTab(Node& layer, std::string name, float headerHeight, bool emptyPodium) {
-    Node& tab = BuildStandingsGround(layer, std::move(name), 0, emptyPodium);
+    Node& tab = BuildStandingsGround(layer, std::move(name), emptyPodium);
     Node& safe = kit::SafeArea(tab, "");
     Node& body = safe.AddChild().Stretch({.top = headerHeight + 10});
     Node& header = BuildStandingsHeader(safe, headerHeight);

@@ -33,15 +33,17 @@ StandingsRow::Look MetalLook(std::string_view sprite, Color ink) {
 
 }  // namespace
 
-Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight, bool emptyPodium) {
+Node& BuildStandingsGround(Node& parent, std::string name, bool emptyPodium) {
     const auto ground = kit::Fill(parent, std::move(name), kGround).Hidden();
     ground->bottomColor = kit::kIndigo;
     ground->blocksTouches = true;
-    if (!emptyPodium) return ground;
-    // Seen while the table is short, as it is at the start of a season.
-    const auto podium = kit::Picture(ground, "", "league/podium").Colored(kit::kViolet).Faded(0.22f);
-    podium.Pivoted(anchor::kBottom).At(anchor::kBottom, {0, floorHeight + 2 * kit::kGroupGap});
+    if (emptyPodium) BuildEmptyPodium(ground, 2 * kit::kGroupGap);
     return ground;
+}
+
+Node& BuildEmptyPodium(Node& parent, float lift) {
+    const auto podium = kit::Picture(parent, "", "league/podium").Colored(kit::kViolet).Faded(0.22f);
+    return podium.Pivoted(anchor::kBottom).At(anchor::kBottom, {0, lift});
 }
 
 Node& BuildStandingsHeader(Node& parent, float height) {

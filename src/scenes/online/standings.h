@@ -6,9 +6,13 @@
 
 namespace quorvex::scenes {
 
-/// What a table lies on. It fills its parent and starts hidden; `floorHeight` of it is covered at the bottom. An empty
-/// podium shows through while the table is short, unless the screen has a podium of its own.
-Node& BuildStandingsGround(Node& parent, std::string name, float floorHeight = 0, bool emptyPodium = true);
+/// What a table lies on. It fills its parent and starts hidden. An empty podium shows through while the table is
+/// short, unless the screen has a podium of its own or places one itself.
+Node& BuildStandingsGround(Node& parent, std::string name, bool emptyPodium = true);
+
+/// The empty podium seen while a table is short, as it is at the start of a season: its foot is `lift` above the bottom
+/// of `parent`, which lies under the table.
+Node& BuildEmptyPodium(Node& parent, float lift);
 
 /// A small stage across the top of its parent. It reaches up behind the display's cut-out.
 Node& BuildStandingsHeader(Node& parent, float height);

@@ -24,6 +24,12 @@ struct Offer {
     kit::ButtonPiece close, ad, buy;
 };
 
+/// Lowers an offer that shows the gem counter so far that its marquee keeps a gap to the counter even at the top of the
+/// popup's swell, on its way in and out. The taller the offer, the more it swells.
+void ClearOfGemCounter(Node& window, float drop) {
+    window.position.y -= drop;
+}
+
 Offer BuildOffer(Node& window, std::string_view sprite, const kit::Words& words, std::string priceName,
                  std::string descriptionName = "descriptionText") {
     const auto picture = kit::Illustration(window, sprite);
@@ -36,6 +42,7 @@ Offer BuildOffer(Node& window, std::string_view sprite, const kit::Words& words,
 
 void BuildBankruptSkipturn(Node& popups) {
     Node& window = kit::Window(popups, "BankruptSkipturnPopup", "");
+    ClearOfGemCounter(window, 30);
     const Offer offer = BuildOffer(window, "picture/bankrupt", "", "buyButtonPriceText");
     window.Add<BankruptSkipturnPopup>({
         .closeButton = offer.close,
@@ -64,7 +71,7 @@ void BuildNotEnoughLife(Node& popups) {
 
 void BuildNoStreakDecrease(Node& popups) {
     Node& window = kit::Window(popups, "NoStreakDecreaseOfferPopup", STREAK_BAR_TITLE);
-    window.position.y -= 28;  // Clear of the gem counter.
+    ClearOfGemCounter(window, 100);
     const Offer offer = BuildOffer(window, "picture/keep_streak", LOSE_THE_STREAK, "buyPriceText");
 
     Node& stakes = kit::Row(window, "", 104, 72);
@@ -84,7 +91,7 @@ void BuildNoStreakDecrease(Node& popups) {
 
 void BuildNotEnoughToBuyVowel(Node& popups) {
     Node& window = kit::Window(popups, "NotEnoughToBuyVowelPopup", VOWEL, kit::Violet);
-    window.position.y -= 72;  // Clear of the gem counter.
+    ClearOfGemCounter(window, 146);
     const Offer offer = BuildOffer(window, "picture/vowel_offer", "", "gemCostText");
     window.Add<NotEnoughToBuyVowelPopup>({
         .closeButton = offer.close,
@@ -98,6 +105,7 @@ void BuildNotEnoughToBuyVowel(Node& popups) {
 
 void BuildBonusLevelRetry(Node& popups) {
     Node& window = kit::Window(popups, "BonusLevelRetryPopup", BONUS_RETRY);
+    ClearOfGemCounter(window, 60);
     const Offer offer =
         BuildOffer(window, "picture/bonus_retry", BONUS_LEVEL_RETRY_DESC, "buyPriceText", "description");
     window.Add<BonusLevelRetryPopup>(
@@ -149,9 +157,9 @@ void BuildBonusLevelOffer(Node& popups) {
 
 /// A strip with so many of a booster on its left, and room for a button on its right.
 struct BoosterDeal {
-    static constexpr Vec2 kButtonSize{360, 144};
+    static constexpr Vec2 kButtonSize{360, 132};
 
-    BoosterDeal(Node& window, int count) : row(kit::CardInset(window, "", {kit::kContentWidth, 164})) {
+    BoosterDeal(Node& window, int count) : row(kit::CardInset(window, "", {kit::kContentWidth, 148})) {
         icon = kit::Icon(row, "icon", "icon/hammer", 120).At(anchor::kLeft, {104, 0});
         kit::Text(row, "count", fmt::format("x{}", count), kit::OnCream(72).Heavy().Left())
             .Sized({160, 100})
@@ -172,8 +180,10 @@ void BuildBoosterShop(Node& popups) {
     };
 
     Node& window = kit::Window(popups, "BoosterShopPopUp", "", kit::Violet);
-    window.position.y -= 140;  // Clear of the gem counter, which the banner pushes down.
+    ClearOfGemCounter(window, 174);
     const auto picture = kit::Illustration(window, "picture/booster_hammer");
+    // The tallest offer, so low that its picture is smaller than the others' to leave room for its three deals.
+    picture.GetNode().Parent()->Sized({700, 377});
     const auto description = kit::Paragraph(window, "");
     const BoosterDeal forAd(window, 1), one(window, 1), three(window, 3);
     const auto ad = kit::AdButton(forAd.row, "buyWithRewardedButton", WATCH, BoosterDeal::kButtonSize);

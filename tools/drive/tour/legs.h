@@ -21,6 +21,8 @@ void TourMenu(Tourist& tourist);
 void TourPopups(Tourist& tourist);
 void TourConsent(Tourist& tourist);
 void TourLeague(Tourist& tourist);
+/// The player low in the league, whose own row is pinned under the list.
+void TourStandings(Tourist& tourist);
 void TourScoreboards(Tourist& tourist);
 
 void TourTutorial(Tourist& tourist);

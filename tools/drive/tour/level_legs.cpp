@@ -111,10 +111,10 @@ void SeeLevelPopups(Tourist& tourist) {
     tourist.Tap("burgerMenuButton");
     tourist.Stop("burger-menu");
     tourist.Tap("homeButtonBurger");
-    tourist.Stop("quit-life");
+    tourist.StopAtPopup("quit-life");
     tourist.Tap("quitButtonLife");
-    tourist.Stop("quit-streak");
-    tourist.Back();
+    tourist.StopAtPopup("quit-streak");
+    tourist.BackOutOfPopup();
 
     const std::pair<const char*, void (*)()> popups[] = {
         {"skip-turn", [] { PopUpGroup::ShowBankruptSkipturnPopup().Raise(false, {}); }},
@@ -127,8 +127,8 @@ void SeeLevelPopups(Tourist& tourist) {
     };
     for (const auto& [name, show] : popups) {
         show();
-        tourist.Stop(name, 1.5);
-        tourist.Back();
+        tourist.StopAtPopup(name, 1.5);
+        tourist.BackOutOfPopup();
     }
 }
 
@@ -155,8 +155,8 @@ void TourLevel(Tourist& tourist) {
     MainLevelController::Instance()->Bus().UpdateScoreText(true, Level().Player());
     tourist.Watch("score-swells", kSwellSeconds);
     tourist.Tap("buyVowelButton");
-    tourist.Stop("vowel-offer");
-    tourist.Back();
+    tourist.StopAtPopup("vowel-offer");
+    tourist.BackOutOfPopup();
     SeeSpin(tourist);
     SeeOpponents(tourist);
 
@@ -194,7 +194,7 @@ void TourSetbacks(Tourist& tourist) {
     WaitForSpinResult(tourist);
     tourist.Stop("bankrupt", 0.6);
     tourist.WaitForTappable("BankruptSkipturnPopup/closeButton");
-    tourist.Stop("bankrupt-offer");
+    tourist.StopAtPopup("bankrupt-offer");
 }
 
 void TourBoosters(Tourist& tourist) {
@@ -218,8 +218,8 @@ void TourEndings(Tourist& tourist) {
     MainLevelController::FailLevel();
     tourist.Stop("failed", 1.6);
     tourist.WaitForTappable("NoStreakDecreaseOfferPopup/closeButton");
-    tourist.Stop("keep-streak");
-    tourist.Back();
+    tourist.StopAtPopup("keep-streak");
+    tourist.BackOutOfPopup();
     tourist.Stop("streak-falls");
     tourist.WaitForTappable("checkGuessButton");
     tourist.Stop("lost");
@@ -230,7 +230,7 @@ void TourEndings(Tourist& tourist) {
     tourist.Stop("won", 2);
     tourist.Stop("streak-rises", 2);
     tourist.WaitForTappable("StreakSystemPrizeWindowPopup/noThanksButton");
-    tourist.Stop("prize");
+    tourist.StopAtPopup("prize");
 }
 
 void TourBonusLevel(Tourist& tourist) {
@@ -238,7 +238,7 @@ void TourBonusLevel(Tourist& tourist) {
     StartLevel(tourist);
     MainLevelController::CompleteLevel();
     tourist.Tap("checkGuessButton");
-    tourist.Stop("offer", 3);
+    tourist.StopAtPopup("offer", 3);
     tourist.Tap("BonusLevelOfferPopup/playButton");
     tourist.WaitForTappable("Key_Pass");
     tourist.Stop("letters");
@@ -247,8 +247,8 @@ void TourBonusLevel(Tourist& tourist) {
     tourist.Game().Debug("FailLevel");
     tourist.Stop("lost", 0.8);
     tourist.WaitForTappable("BonusLevelRetryPopup/buyButton");
-    tourist.Stop("retry");
-    tourist.Tap("BonusLevelRetryPopup/buyButton");
+    tourist.StopAtPopup("retry");
+    tourist.TapOutOfPopup("BonusLevelRetryPopup/buyButton");
     tourist.WaitForTappable("Key_Pass");
     tourist.Game().Debug("CompleteLevel");
     tourist.Stop("won", 3);

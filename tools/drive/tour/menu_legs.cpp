@@ -25,7 +25,7 @@ void SeeShop(Tourist& tourist) {
     tourist.ScrollDown();
     tourist.Stop("shop-end", 2);
     tourist.Back();
-    tourist.Stop("back-from-shop", 2);
+    tourist.StopAtPopup("back-from-shop", 2);
     tourist.Tap("BackFromShopPopup/yesButton");
     tourist.WaitForTappable("SandboxRewardedAd/confirmButton");
     tourist.Stop("rewarded-ad");
@@ -71,7 +71,7 @@ void ShowNoLivesLeft() {
 /// The day's gift flies to the HUD, whose counters swell as each piece lands.
 void CollectDailyGift(Tourist& tourist) {
     PopUpGroup::ShowDailyGiftPopup().Raise();
-    tourist.Stop("daily-gift", 2);
+    tourist.StopAtPopup("daily-gift", 2);
     std::string gift;
     for (const UiNode& node : tourist.Game().Ui()) {
         if (node.tappable && node.Matches("giftButton")) gift = node.path;
@@ -124,8 +124,8 @@ void TourPopups(Tourist& tourist) {
     };
     for (const auto& [name, show] : popups) {
         show();
-        tourist.Stop(name, 2);
-        tourist.Back();
+        tourist.StopAtPopup(name, 2);
+        tourist.BackOutOfPopup();
     }
     tourist.Tap("Tab_League");
     tourist.Stop("league-locked", 0.6);
@@ -136,8 +136,8 @@ void TourPopups(Tourist& tourist) {
     tourist.Stop("warning", 0.1);
     tourist.Wait(2);
     PopUpGroup::ShowCommonPermanentMessage().Raise(notice);
-    tourist.Stop("message");
-    tourist.Back();
+    tourist.StopAtPopup("message");
+    tourist.BackOutOfPopup();
 
     PopUpGroup::ShowRateusPopup().Raise();
     tourist.Wait(2);
@@ -202,6 +202,24 @@ void TourLeague(Tourist& tourist) {
     tourist.Stop("home-offline");
     tourist.Tap("Tab_League");
     tourist.Stop("offline", 7);
+}
+
+void TourStandings(Tourist& tourist) {
+    // The regular player's money is less than any test user's score.
+    PrepareRegular(tourist);
+    tourist.Prepare(online::MyNakamaManager::ActivateLeagueAfter25000);
+    tourist.Start();
+    tourist.WaitForTappable("Tab_League");
+    tourist.Game().Debug("ActivateLeaderboard");
+    tourist.Game().Debug("CreateDummy20Player");
+    tourist.Wait(30);
+
+    StartInMenu(tourist);
+    tourist.Tap("barBGButton");
+    tourist.WaitForTappable("rwB");
+    tourist.Stop("own-row-pinned", 2);
+    tourist.ScrollDown();
+    tourist.Stop("own-row-nearer", 2);
 }
 
 void TourScoreboards(Tourist& tourist) {

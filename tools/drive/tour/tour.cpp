@@ -31,17 +31,18 @@ void StartInMenu(Tourist& tourist) {
 
 std::span<const TourLeg> TourLegs() {
     static constexpr TourLeg kLegs[] = {
-        {"menu", TourMenu},         {"popups", TourPopups},           {"consent", TourConsent},
-        {"league", TourLeague},     {"tutorial", TourTutorial},       {"level", TourLevel},
-        {"setbacks", TourSetbacks}, {"boosters", TourBoosters},       {"ending", TourEndings},
-        {"bonus", TourBonusLevel},  {"scoreboards", TourScoreboards},
+        {"menu", TourMenu},      {"popups", TourPopups},       {"consent", TourConsent},
+        {"league", TourLeague},  {"standings", TourStandings}, {"tutorial", TourTutorial},
+        {"level", TourLevel},    {"setbacks", TourSetbacks},   {"boosters", TourBoosters},
+        {"ending", TourEndings}, {"bonus", TourBonusLevel},    {"scoreboards", TourScoreboards},
     };
     return kLegs;
 }
 
-void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet) {
+void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet,
+              Tourist::Watcher watch) {
     options.host.dataDir /= leg.name;
-    Tourist tourist(std::move(options), std::move(visit), std::move(greet));
+    Tourist tourist(std::move(options), std::move(visit), std::move(greet), std::move(watch));
     leg.walk(tourist);
 }
 

@@ -16,6 +16,7 @@ struct TourLeg {
 std::span<const TourLeg> TourLegs();
 
 /// Walks one leg in a folder of its own under the options' data folder. Throws where the game does not lead on.
-void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet = {});
+void TakeTour(const TourLeg& leg, app::GameOptions options, Tourist::Visitor visit, Tourist::Greeter greet = {},
+              Tourist::Watcher watch = {});
 
 }  // namespace quorvex::drive

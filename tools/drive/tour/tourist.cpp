@@ -7,11 +7,13 @@ namespace quorvex::drive {
 namespace {
 
 constexpr double kGlanceSeconds = 0.1, kPatienceSeconds = 120;
+/// Long enough for a popup to close, and for what it brought to leave with it.
+constexpr double kClosingSeconds = 0.6;
 
 }  // namespace
 
-Tourist::Tourist(app::GameOptions gameOptions, Visitor visitor, Greeter greeter)
-    : options(std::move(gameOptions)), visit(std::move(visitor)), greet(std::move(greeter)) {
+Tourist::Tourist(app::GameOptions gameOptions, Visitor visitor, Greeter greeter, Watcher watcher)
+    : options(std::move(gameOptions)), visit(std::move(visitor)), greet(std::move(greeter)), watch(std::move(watcher)) {
     options.host.now = options.host.now.value_or(Driver::kDefaultNow);
     std::filesystem::create_directories(options.host.dataDir);
     SetSandbox(R"({"notifications": {"permission": "allow"}})");
@@ -36,6 +38,19 @@ void Tourist::Start(std::string scene) {
 void Tourist::Stop(std::string_view name, double settleSeconds) {
     Wait(settleSeconds);
     visit(name, Game());
+}
+
+void Tourist::StopAtPopup(std::string_view name, double settleSeconds) {
+    Follow(name, settleSeconds);
+    visit(name, Game());
+}
+
+void Tourist::Follow(std::string_view name, double seconds) {
+    if (!watch) return Wait(seconds);
+    for (auto frames = std::llround(seconds / Driver::kFrameSeconds); frames > 0; --frames) {
+        Wait(Driver::kFrameSeconds);
+        watch(name, Game());
+    }
 }
 
 void Tourist::Watch(std::string_view name, double seconds) {
@@ -71,7 +86,17 @@ void Tourist::Tap(std::string_view name) {
 
 void Tourist::Back() {
     Game().Back();
-    Wait(0.6);
+    Wait(kClosingSeconds);
+}
+
+void Tourist::BackOutOfPopup() {
+    Game().Back();
+    Follow("closing", kClosingSeconds);
+}
+
+void Tourist::TapOutOfPopup(std::string_view button) {
+    Tap(button);
+    Follow("closing", kClosingSeconds);
 }
 
 void Tourist::ScrollDown() {

@@ -13,7 +13,10 @@ public:
     /// Is shown each game as soon as it has been started.
     using Greeter = std::function<void(Driver&)>;
 
-    Tourist(app::GameOptions gameOptions, Visitor visitor, Greeter greeter = {});
+    /// Is shown every frame of a popup's opening and closing, for what must hold even in motion.
+    using Watcher = std::function<void(std::string_view stop, Driver&)>;
+
+    Tourist(app::GameOptions gameOptions, Visitor visitor, Greeter greeter = {}, Watcher watcher = {});
 
     /// Tells the stand-ins how to behave from the next start on.
     void SetSandbox(std::string_view json) const;
@@ -24,6 +27,8 @@ public:
 
     /// Lets the screen come to rest for so long, and calls the visitor.
     void Stop(std::string_view name, double settleSeconds = 1.2);
+    /// As Stop, but shows the watcher every frame of the popup's opening on the way.
+    void StopAtPopup(std::string_view name, double settleSeconds = 1.2);
     /// Calls the visitor at every frame for so long, to see what moves.
     void Watch(std::string_view name, double seconds);
 
@@ -34,13 +39,21 @@ public:
     /// Waits until the node can be tapped and has stopped moving.
     void Tap(std::string_view name);
     void Back();
+    /// Closes the popup on top with the back key, and shows the watcher every frame of its closing.
+    void BackOutOfPopup();
+    /// Taps a button that closes its popup, and shows the watcher every frame of the closing.
+    void TapOutOfPopup(std::string_view button);
     /// A swipe up the middle of the screen.
     void ScrollDown();
 
 private:
+    /// Runs frames for so long, and shows each to the watcher.
+    void Follow(std::string_view name, double seconds);
+
     app::GameOptions options;
     Visitor visit;
     Greeter greet;
+    Watcher watch;
     std::optional<Driver> driver;
 };
 
