@@ -22,6 +22,8 @@ quorvex_built_in(quorvex_sqlite3 libsqlite3.a ${sqlite3_INCLUDE_DIRS})
 quorvex_built_in(quorvex_crypto libcrypto.a ${libcrypto_INCLUDE_DIRS})
 # Kept private, so that a shared OpenSSL loaded beside it (by libcurl or the HTTP server) keeps to its own copy.
 target_link_options(quorvex_crypto INTERFACE LINKER:--exclude-libs,libcrypto.a)
+# Header only, which spdlog's common.h declares by itself when no compiled library is named; saying it here too
+# would redefine the macro.
 add_library(quorvex_spdlog INTERFACE)
-target_compile_definitions(quorvex_spdlog INTERFACE SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
+target_compile_definitions(quorvex_spdlog INTERFACE SPDLOG_FMT_EXTERNAL)
 target_link_libraries(quorvex_spdlog INTERFACE fmt::fmt-header-only Threads::Threads)

@@ -105,6 +105,10 @@ void Handset::WriteSandbox(const nlohmann::json& settings) {
     history.push_back("> # sandbox " + settings.dump());
 }
 
+void Handset::Raise(std::string_view event, const std::function<void()>& raise) {
+    Run(fmt::format("# raise {}", event), raise);
+}
+
 // A step of several commands may go on after the game has quit by itself. The rest of it then falls flat.
 void Handset::Run(const std::string& command, const std::function<void()>& action) {
     if (driver && driver->HasQuit()) return;

@@ -40,6 +40,8 @@ public:
     void Draw();
     /// Tells the stand-ins how to behave from now on.
     void WriteSandbox(const nlohmann::json& settings);
+    /// Raises one of the game's events by its name, for what no control of the game leads to.
+    void Raise(std::string_view event, const std::function<void()>& raise);
 
     /// What is on the screen, and the last commands and messages.
     std::string Describe();

@@ -1,6 +1,7 @@
 #include "soak/play_run.h"
 
 #include "gameplay/level/main_level_controller.h"
+#include "menus/popups/pop_up_group.h"
 #include "soak/saves.h"
 
 namespace quorvex::soak {
@@ -61,10 +62,7 @@ void PlayRun::LetMonkeyLoose(int inputs) {
         KeepRunning();
         if (!dice.Chance(3)) continue;
         player.MakeUpMind();
-        for (int moves = dice.Range(1, 15); moves > 0; --moves) {
-            player.Move();
-            KeepRunning();
-        }
+        for (int moves = dice.Range(1, 15); moves > 0; --moves) MovePlayer();
     }
 }
 
@@ -80,10 +78,18 @@ void PlayRun::LetPlayerFinishALevel() {
 void PlayRun::PlayUntil(std::string_view goal, const std::function<bool()>& reached) {
     for (int moves = 0; !reached(); ++moves) {
         if (moves == kMostMovesToAGoal) throw std::runtime_error(fmt::format("a dead end on the way to {}", goal));
-        player.Move();
+        MovePlayer();
         ++tally["player's moves"];
-        KeepRunning();
     }
+}
+
+void PlayRun::MovePlayer() {
+    player.Move();
+    // The game itself never opens the popup that offers an ad for gems, so it comes up here, where it would help.
+    if (player.RanShortOfGems()) {
+        handset.Raise("ShowNotEnoughGemPopup", [] { menus::PopUpGroup::ShowNotEnoughGemPopup().Raise(); });
+    }
+    KeepRunning();
 }
 
 void PlayRun::KeepRunning() {

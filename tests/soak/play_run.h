@@ -31,6 +31,7 @@ private:
     void LetPlayerFinishALevel();
     /// Throws if the player cannot bring it about.
     void PlayUntil(std::string_view goal, const std::function<bool()>& reached);
+    void MovePlayer();
     void KeepRunning();
 
     PlayOptions options;

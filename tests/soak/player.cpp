@@ -1,5 +1,6 @@
 #include "soak/player.h"
 
+#include "core/player/player_data.h"
 #include "flow/game_manager.h"
 #include "gameplay/bonus/bonus_level_controller.h"
 #include "gameplay/level/main_level_controller.h"
@@ -14,6 +15,7 @@ using core::Letter;
 using level_ui::KeyboardButtonController;
 
 constexpr double kMomentSeconds = 0.7, kSecondsToRegainALife = 3600;
+constexpr int kPercentPayingWithGems = 30, kPercentWatchingForGems = 70;
 
 bool IsLetterKey(Node& node) {
     const auto* key = node.GetInParents<KeyboardButtonController>();
@@ -22,6 +24,10 @@ bool IsLetterKey(Node& node) {
 
 bool IsCell(Node& node) {
     return node.name.starts_with("Socket_");
+}
+
+std::int64_t Gems() {
+    return core::PlayerData::EncryptedDataContainerInstance().Gem.Amount();
 }
 
 }  // namespace
@@ -52,6 +58,16 @@ bool Player::DealWithPopup(const Glance& glance) {
     const auto popups = menus::PopUpGroup::OpenPopups();
     const std::string top = popups.empty() ? "" : popups.back();
     if (top == "BonusLevelOfferPopup" && dice.Chance(70) && TapFirst(glance, {"playButton"})) return true;
+    if (top == "NotEnoughGemPopup" && dice.Chance(kPercentWatchingForGems) && TapFirst(glance, {"watchAdButton"})) {
+        return true;
+    }
+    // Some players start with few gems, so spending them is how they run short.
+    const Purchase before{Gems(), popups.size()};
+    if (!popups.empty() && dice.Chance(kPercentPayingWithGems) &&
+        TapFirst(glance, {"buyButton", "buy1xButton", "buy3xButton"})) {
+        purchase = before;
+        return true;
+    }
     if (TapFirst(glance, {"closeButton", "closeButtonLife", "closeButtonStreak", "closeButtonBurger", "noThanksButton",
                           "noButton", "okButton", "claimButton"})) {
         if (top == "NotEnoughLifePopup") handset.Pause(kSecondsToRegainALife);
@@ -61,6 +77,13 @@ bool Player::DealWithPopup(const Glance& glance) {
     // Seldom, because the key means something else once the popup has gone.
     if (dice.Chance(20)) popups.empty() ? handset.Tap(App().screen.PixelSize() / 2.f) : handset.Back();
     return true;
+}
+
+// Gems that were enough are taken at once, and the offer closes.
+bool Player::RanShortOfGems() {
+    const auto before = std::exchange(purchase, std::nullopt);
+    return before && handset.IsRunning() && Gems() == before->gems &&
+           menus::PopUpGroup::OpenPopups().size() >= before->openPopups;
 }
 
 // A hand that a panel covers is not followed: the panel must be closed first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "gameplay/state/level_local_data.h"
 #include "soak/glance.h"
@@ -22,6 +23,8 @@ public:
     void Move();
     /// Decides whether to win or lose from now on.
     void MakeUpMind() { wantsToWin = dice.Chance(65); }
+    /// Whether the last move offered gems that the player did not have. Says so once.
+    bool RanShortOfGems();
 
 private:
     bool DealWithPopup(const Glance& glance);
@@ -36,9 +39,16 @@ private:
     bool TapFirst(const Glance& glance, std::initializer_list<std::string_view> names);
     bool TapAny(const Glance& glance, const std::function<bool(Node&)>& fits);
 
+    /// An offer paid with gems, as things stood before.
+    struct Purchase {
+        std::int64_t gems;
+        std::size_t openPopups;
+    };
+
     Handset& handset;
     Random dice;
     bool wantsToWin = true;
+    std::optional<Purchase> purchase;
 };
 
 }  // namespace quorvex::soak
