@@ -216,6 +216,23 @@ TEST_F(Gateway, ASnapshotThatMakesNoSenseChangesNothing) {
     }
 }
 
+// The device may hold more than the wire carries. What it sends must still read back, and nothing may wrap, whether
+// it is sent or taken from the account.
+TEST_F(Gateway, WhatItSendsReadsBackAndNothingWraps) {
+    Launch();
+    auto& record = core::PlayerData::EncryptedDataContainerInstance();
+    record.Money.SetAmount(2'000'000'000'000'000'000);
+    record.Gem.SetAmount(4'294'967'396);
+    const Progress sent = Progress::FromJson(Progress::ThisPlayerUserMetadata().ToJson(), {});
+    EXPECT_EQ(sent.money, 1'000'000'000'000'000);
+    EXPECT_EQ(sent.gem, 1'000'000'000);
+
+    core::Booster& hints = core::PlayerData::OwnedBoosters().at(core::Booster::BoosterType::Hint);
+    hints.ownedCount = -2'000'000'000;
+    CompareWith(R"({"dataVersion": 999, "hintBooster": 1000000000})");
+    EXPECT_GE(hints.ownedCount, 0);
+}
+
 /// What a stopped game's save is left holding.
 enum class Damage { Record, RecordContents, TornFile, EmptyFile, FileWithoutTables };
 

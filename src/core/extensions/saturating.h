@@ -4,6 +4,7 @@
 #include <concepts>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace quorvex::core {
 
@@ -15,6 +16,15 @@ constexpr T SaturatingAdd(T value, std::type_identity_t<T> change) {
     if (change > 0 && value > Limits::max() - change) return Limits::max();
     if (change < 0 && value < Limits::min() - change) return Limits::min();
     return value + change;
+}
+
+/// The value in T, held at T's nearest end when it lies beyond.
+template <std::signed_integral T, std::signed_integral From>
+constexpr T Saturated(From value) {
+    using Limits = std::numeric_limits<T>;
+    if (std::cmp_less(value, Limits::min())) return Limits::min();
+    if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    return static_cast<T>(value);
 }
 
 /// The whole part of the value in T, held at T's nearest end when it lies beyond; a value that is not a number is 0.

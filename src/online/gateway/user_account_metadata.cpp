@@ -1,6 +1,7 @@
 #include "online/gateway/user_account_metadata.h"
 
 #include "core/config/constants.h"
+#include "core/extensions/saturating.h"
 #include "core/player/player_data.h"
 #include "flow/levels/level_loader.h"
 #include "flow/levels/progress_marks.h"
@@ -22,9 +23,10 @@ int Owned(core::Booster::BoosterType type) {
     return PlayerData::OwnedBoosters().at(type).ownedCount;
 }
 
+// The count kept on the device may hold anything, and must not make the change overflow.
 void SetOwned(core::Booster::BoosterType type, int count) {
     core::Booster& booster = PlayerData::OwnedBoosters().at(type);
-    booster.AddBooster(std::max(count, 0) - booster.ownedCount);
+    booster.AddBooster(core::Saturated<int>(std::int64_t{std::max(count, 0)} - booster.ownedCount));
 }
 
 /// A player who comes back is not taken through the first steps again.
@@ -49,8 +51,8 @@ UserAccountMetadata UserAccountMetadata::ThisPlayerUserMetadata() {
         .version = App().version,
         .tier_no = PlayerIdentityData::PlayerTierLocalEncrypted(),
         .money = record.Money.Amount(),
-        .gem = static_cast<int>(record.Gem.Amount()),
-        .life = static_cast<int>(record.Life.Amount()),
+        .gem = core::Saturated<int>(record.Gem.Amount()),
+        .life = core::Saturated<int>(record.Life.Amount()),
         .streak_point = record.CurrentStreakPointIdx(),
         .trophyCount = PlayerIdentityData::PlayerTrophyCountLocalEncrypted(),
         .previousTier = PlayerIdentityData::PlayerPreviousTierLocal(),

@@ -27,9 +27,14 @@ void ForEachMember(auto& snapshot, auto visit) {
 }
 
 template <std::integral Number>
+constexpr std::int64_t Largest() {
+    return std::same_as<Number, int> ? kLargestCount : kMostMoney;
+}
+
+template <std::integral Number>
 void ReadMember(const platform::WireObject& object, std::string_view name, Number& field) {
     if (!object.Has(name)) return;
-    const std::int64_t largest = std::same_as<Number, int> ? kLargestCount : kMostMoney;
+    const std::int64_t largest = Largest<Number>();
     const std::int64_t number = object.Int64(name);
     if (number < -largest || number > largest) throw platform::WireError(fmt::format("\"{}\" is out of range", name));
     field = static_cast<Number>(number);
@@ -51,7 +56,14 @@ UserAccountMetadata UserAccountMetadata::FromJson(std::string_view json, UserAcc
 
 std::string UserAccountMetadata::ToJson() const {
     platform::OrderedJson json;
-    ForEachMember(*this, [&](const char* name, const auto& field) { json[name] = field; });
+    // What is sent stays within what is read back, or the account's copy could never be read again.
+    ForEachMember(*this, [&]<typename Field>(const char* name, const Field& field) {
+        if constexpr (std::integral<Field>) {
+            json[name] = std::clamp<std::int64_t>(field, -Largest<Field>(), Largest<Field>());
+        } else {
+            json[name] = field;
+        }
+    });
     return WritePayload(json);
 }
 
