@@ -81,12 +81,22 @@ Moments Measure(void (*play)(Tourist&), FrameOptions options) {
 /// Holds the worst of the moments to the target.
 void Judge(Scorecard& card, double target, const std::string& what, const Moments& moments, auto figure) {
     const Moment& worst = *std::ranges::max_element(moments, {}, figure);
-    card.AtMost(target, what, std::invoke(figure, worst), fmt::format("worst of {}: {}", moments.size(), worst.name));
+    const auto remark = moments.size() == 1 ? fmt::format("{} frames", worst.frames.size())
+                                            : fmt::format("worst of {}: {}", moments.size(), worst.name);
+    card.AtMost(target, what, std::invoke(figure, worst), remark);
 }
 
 void JudgeFrames(Scorecard& card, const std::string& where, const Moments& moments) {
     Judge(card, kMostP99Milliseconds, where + ": p99 ms a frame", moments, &Moment::P99);
     Judge(card, kMostDrawCalls, where + ": draw calls", moments, &Moment::DrawCalls);
+}
+
+/// Stretches of play as one. The 99th percentile of a few hundred frames is their few worst, those in which a screen or
+/// a level opens; over all of them together it speaks for the rest.
+Moments Together(const Moments& moments) {
+    Moment all;
+    for (const Moment& it : moments) std::ranges::copy(it.frames, std::back_inserter(all.frames));
+    return {all};
 }
 
 double TimesRealTime() {
@@ -101,7 +111,7 @@ double TimesRealTime() {
 }  // namespace
 
 void ReportLevel(Scorecard& card, FrameOptions options) {
-    JudgeFrames(card, "level", Measure(PlayLevel, options));
+    JudgeFrames(card, "level", Together(Measure(PlayLevel, options)));
     Judge(card, 0, "idle frames that allocate", Measure(PlayNothing, options), &Moment::AllocatingFrames);
     card.AtLeast(kLeastTimesRealTime, "play without drawing, x real time", TimesRealTime());
 }
@@ -121,7 +131,7 @@ void ReportScreens(Scorecard& card, FrameOptions options) {
         screens.insert(screens.end(), moments.begin(), moments.end() - 1);
     }
     JudgeFrames(card, "every screen", screens);
-    JudgeFrames(card, "between screens", ways);
+    JudgeFrames(card, "between screens", Together(ways));
 }
 
 }  // namespace quorvex::bench

@@ -85,15 +85,18 @@ void Compare(Scorecard& card, double target, std::string_view what, double ours,
 
 }  // namespace
 
+// Each start is held to the bare window's just before it, which met the same load on the machine.
 void ReportFirstFrame(Scorecard& card, int runs) {
     const ScratchFolder data;
     PrepareSave(data);
-    std::vector<double> bare, game;
+    std::vector<double> bare, game, ratios;
     for (int run = 0; run < runs; ++run) {
         bare.push_back(RunBareWindow().millisecondsToLine);
         game.push_back(Measure({ThisProgram(), "--start-probe", data.path}).millisecondsToLine);
+        ratios.push_back(game.back() / bare.back());
     }
-    Compare(card, kMostFirstFrameRatio, "first frame", Median(game), Median(bare), "ms");
+    card.AtMost(kMostFirstFrameRatio, "first frame, x a bare window's", Median(ratios),
+                fmt::format("median of {} pairs; {:.0f} ms against {:.0f}", runs, Median(game), Median(bare)));
 }
 
 void ReportSession(Scorecard& card) {
